@@ -1,0 +1,5 @@
+if(RVX_SANITIZE)
+  set(RVX_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${RVX_SAN_FLAGS})
+  add_link_options(${RVX_SAN_FLAGS})
+endif()

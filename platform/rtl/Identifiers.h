@@ -1,0 +1,8 @@
+// Identifier rules of names (components, classes, methods).
+#pragma once
+
+#include <string_view>
+
+// A letter or underscore, then letters, digits or underscores; letters may be any Unicode letter.
+// With AllowDots, dots may separate such identifiers ("Form1.Button1").
+bool IsValidIdent(std::string_view Ident, bool AllowDots = false);
