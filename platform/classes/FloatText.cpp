@@ -1,0 +1,159 @@
+#include "FloatText.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+
+namespace {
+constexpr int FixedPrecision = 16;
+constexpr int FixedDecimals = 18;
+constexpr size_t MaxNumberText = 400;
+
+locale_t ClassicLocale() {
+    static locale_t Locale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return Locale;
+}
+
+// The value's decimal digits rounded to Precision significant ones, without trailing zeros, and
+// its decimal exponent: |Value| = 0.Digits * 10^Exponent.
+struct TDecimal {
+    char Digits[48] = {};
+    int Count = 0;
+    int Exponent = 0;
+};
+
+TDecimal ToDecimal(Extended Value, int Precision) {
+    char Text[80];
+    std::snprintf(Text, sizeof Text, "%.*Le", Precision - 1, std::fabs(Value));
+    TDecimal D;
+    const char* P = Text;
+    for (; *P && *P != 'e'; ++P)
+        if (*P >= '0' && *P <= '9')
+            D.Digits[D.Count++] = *P;
+    D.Exponent = std::atoi(P + 1) + 1;
+    while (D.Count > 0 && D.Digits[D.Count - 1] == '0')
+        --D.Count;
+    return D;
+}
+
+template <class T>
+bool ReadsBack(const TDecimal& D, T Value) {
+    char Text[80];
+    std::snprintf(Text, sizeof Text, "%s0.%.*se%d", std::signbit(Value) ? "-" : "", D.Count,
+                  D.Digits, D.Exponent);
+    T Back;
+    return ParseFloatText(Text, Back) && Back == Value;
+}
+
+// The digits of Value at Precision, or at the fewest more digits that read back as Value.
+template <class T>
+TDecimal ExactDecimal(T Value, int Precision) {
+    for (int Digits = Precision;; ++Digits) {
+        TDecimal D = ToDecimal(Value, Digits);
+        if (Digits >= std::numeric_limits<T>::max_digits10 || ReadsBack(D, Value))
+            return D;
+    }
+}
+
+template <class T>
+bool AppendSpecial(std::string& Out, T Value) {
+    if (std::isnan(Value))
+        Out += "NAN";
+    else if (std::isinf(Value))
+        Out += Value < 0 ? "-INF" : "INF";
+    else
+        return false;
+    return true;
+}
+
+void AppendDigits(std::string& Out, const TDecimal& D, int From, int To) {
+    for (int I = From; I < To; ++I)
+        Out.push_back(I < D.Count ? D.Digits[I] : '0');
+}
+
+// Digits as fixed notation with at least MinDecimals decimals (none when 0 and the value is
+// whole).
+void AppendFixed(std::string& Out, const TDecimal& D, int MinDecimals) {
+    int Decimals = std::max(MinDecimals, D.Count - D.Exponent);
+    if (D.Exponent <= 0) {
+        Out += "0.";
+        Out.append(static_cast<size_t>(std::min(-D.Exponent, Decimals)), '0');
+        AppendDigits(Out, D, 0, Decimals + D.Exponent);
+        return;
+    }
+    AppendDigits(Out, D, 0, D.Exponent);
+    if (Decimals > 0) {
+        Out.push_back('.');
+        AppendDigits(Out, D, D.Exponent, D.Exponent + Decimals);
+    }
+}
+
+void AppendScientific(std::string& Out, const TDecimal& D) {
+    Out.push_back(D.Digits[0]);
+    if (D.Count > 1) {
+        Out.push_back('.');
+        AppendDigits(Out, D, 1, D.Count);
+    }
+    Out.push_back('E');
+    Out += std::to_string(D.Exponent - 1);
+}
+} // namespace
+
+template <class T>
+bool ParseFloatText(std::string_view Text, T& Value) {
+    if (Text.empty() || Text.size() > MaxNumberText)
+        return false;
+    char Buffer[MaxNumberText + 1];
+    Text.copy(Buffer, Text.size());
+    Buffer[Text.size()] = '\0';
+    char* End = nullptr;
+    if constexpr (std::is_same_v<T, float>)
+        Value = strtof_l(Buffer, &End, ClassicLocale());
+    else if constexpr (std::is_same_v<T, double>)
+        Value = strtod_l(Buffer, &End, ClassicLocale());
+    else
+        Value = strtold_l(Buffer, &End, ClassicLocale());
+    return End == Buffer + Text.size();
+}
+
+template <class T>
+void AppendGeneralFloat(std::string& Out, T Value, int Precision) {
+    if (AppendSpecial(Out, Value))
+        return;
+    TDecimal D = ExactDecimal(Value, Precision);
+    if (D.Count == 0) {
+        Out.push_back('0');
+        return;
+    }
+    if (std::signbit(Value))
+        Out.push_back('-');
+    if (D.Exponent > std::max(Precision, D.Count) || D.Exponent < -4)
+        AppendScientific(Out, D);
+    else
+        AppendFixed(Out, D, 0);
+}
+
+void AppendFixedFloat(std::string& Out, Extended Value) {
+    if (AppendSpecial(Out, Value))
+        return;
+    TDecimal D = ExactDecimal(Value, FixedPrecision);
+    if (D.Exponent > FixedPrecision) {
+        AppendGeneralFloat(Out, Value, FixedPrecision);
+        return;
+    }
+    if (std::signbit(Value))
+        Out.push_back('-');
+    AppendFixed(Out, D, FixedDecimals);
+}
+
+template void AppendGeneralFloat<float>(std::string&, float, int);
+template void AppendGeneralFloat<double>(std::string&, double, int);
+template void AppendGeneralFloat<Extended>(std::string&, Extended, int);
+template bool ParseFloatText<float>(std::string_view, float&);
+template bool ParseFloatText<double>(std::string_view, double&);
+template bool ParseFloatText<Extended>(std::string_view, Extended&);

@@ -1,0 +1,262 @@
+// The text form to the binary form. Strings keep the bytes the text spells between quotes; one
+// that needs a character code from 128 up becomes UTF-8 text (vaUTF8String), as current Delphi
+// versions store it, or UTF-16 (vaWString) when it holds unpaired surrogates.
+#include "StreamFormat.h"
+
+#include "MemoryStream.h"
+#include "TextParser.h"
+#include "ValueWriter.h"
+#include "rtl/Unicode.h"
+
+#include <cmath>
+
+namespace {
+constexpr size_t MaxNesting = 500;
+constexpr Extended CurrencyScale = 10000;
+
+bool WellFormedUtf16(std::u16string_view Units) {
+    for (size_t I = 0; I < Units.size(); ++I) {
+        char16_t U = Units[I];
+        if (U >= 0xD800 && U <= 0xDBFF && I + 1 < Units.size() && Units[I + 1] >= 0xDC00 &&
+            Units[I + 1] <= 0xDFFF)
+            ++I;
+        else if (U >= 0xD800 && U <= 0xDFFF)
+            return false;
+    }
+    return true;
+}
+
+class TTextToBinary {
+public:
+    TTextToBinary(TStream& Input, TStream& Output) : FParser(Input), FWriter(Output, 1 << 16) {}
+
+    void Convert() {
+        FWriter.WriteSignature();
+        ConvertObject();
+        if (FParser.Token() != toEOF)
+            FParser.Error("End of text expected after the root object");
+        FWriter.FlushBuffer();
+    }
+
+private:
+    void Enter() {
+        if (++FDepth > MaxNesting)
+            FParser.Error("Objects or values nested too deeply");
+    }
+
+    bool AtObjectStart() const {
+        return FParser.TokenSymbolIs("object") || FParser.TokenSymbolIs("inherited") ||
+               FParser.TokenSymbolIs("inline");
+    }
+
+    void ConvertObject() {
+        Enter();
+        TFilerFlags Flags;
+        if (FParser.TokenSymbolIs("inherited"))
+            Flags += ffInherited;
+        else if (FParser.TokenSymbolIs("inline"))
+            Flags += ffInline;
+        else
+            FParser.CheckTokenSymbol("object");
+        FParser.NextToken();
+        FParser.CheckToken(toSymbol);
+        std::string_view Name;
+        std::string_view ClassName = FParser.TokenString();
+        if (FParser.NextToken() == ':') {
+            Name = ClassName;
+            FParser.NextToken();
+            FParser.CheckToken(toSymbol);
+            ClassName = FParser.TokenString();
+            FParser.NextToken();
+        }
+        Integer ChildPos = 0;
+        if (FParser.Token() == '[') {
+            FParser.NextToken();
+            ChildPos = ReadIntegerIn(INT32_MIN, INT32_MAX);
+            FParser.CheckToken(']');
+            FParser.NextToken();
+            Flags += ffChildPos;
+        }
+        FWriter.WritePrefix(Flags, ChildPos);
+        FWriter.WriteStr(ClassName);
+        FWriter.WriteStr(Name);
+        while (!FParser.TokenSymbolIs("end") && !AtObjectStart()) {
+            if (FParser.Token() == toEOF)
+                FParser.Error("'end' expected");
+            ConvertProperty();
+        }
+        FWriter.WriteListEnd();
+        while (!FParser.TokenSymbolIs("end")) {
+            if (!AtObjectStart())
+                FParser.Error("'end' expected");
+            ConvertObject();
+        }
+        FWriter.WriteListEnd();
+        FParser.NextToken();
+        --FDepth;
+    }
+
+    Int64 ReadIntegerIn(Int64 Low, Int64 High) {
+        FParser.CheckToken(toInteger);
+        Int64 Value = FParser.TokenInt();
+        if (Value < Low || Value > High)
+            FParser.Error("Integer out of range");
+        FParser.NextToken();
+        return Value;
+    }
+
+    void ConvertProperty() {
+        FParser.CheckToken(toSymbol);
+        FWriter.WriteStr(CheckedName(FParser.TokenString()));
+        FParser.NextToken();
+        FParser.CheckToken('=');
+        FParser.NextToken();
+        ConvertValue();
+    }
+
+    std::string_view CheckedName(std::string_view Name) const {
+        if (Name.size() > 255)
+            FParser.Error("Identifier longer than 255 bytes");
+        return Name;
+    }
+
+    void ConvertValue() {
+        switch (FParser.Token()) {
+        case toInteger:
+            FWriter.WriteInteger(FParser.TokenInt());
+            FParser.NextToken();
+            break;
+        case toFloat:
+            ConvertFloat();
+            FParser.NextToken();
+            break;
+        case toString:
+            ConvertString();
+            break;
+        case toSymbol:
+            FWriter.WriteIdent(CheckedName(FParser.TokenString()));
+            FParser.NextToken();
+            break;
+        case '[':
+            ConvertSet();
+            break;
+        case '(':
+            ConvertList();
+            break;
+        case '{':
+            FBinary.clear();
+            FParser.ReadHexBinary(FBinary);
+            FWriter.WriteBinary(FBinary.data(), FBinary.size());
+            break;
+        case '<':
+            ConvertCollection();
+            break;
+        default:
+            FParser.Error("Invalid property value");
+        }
+    }
+
+    void ConvertFloat() {
+        switch (FParser.FloatType()) {
+        case 's':
+            FWriter.WriteSingle(FParser.TokenFloat<float>());
+            break;
+        case 'c': {
+            Extended Scaled = FParser.TokenFloat<Extended>() * CurrencyScale;
+            if (!(std::fabs(Scaled) < 9.2e18L))
+                FParser.Error("Currency value out of range");
+            FWriter.WriteCurrency(static_cast<Int64>(std::llroundl(Scaled)));
+            break;
+        }
+        case 'd':
+            FWriter.WriteDate(FParser.TokenFloat<double>());
+            break;
+        default:
+            FWriter.WriteFloat(FParser.TokenFloat<Extended>());
+        }
+    }
+
+    void ConvertString() {
+        FString.Clear();
+        for (;;) {
+            FString.Append(FParser.TokenStringValue());
+            if (FParser.NextToken() != '+')
+                break;
+            FParser.NextToken();
+            FParser.CheckToken(toString);
+        }
+        if (!FString.Wide())
+            FWriter.WriteByteString(FString.Bytes());
+        else if (WellFormedUtf16(FString.Units()))
+            FWriter.WriteUTF8Str(Utf16ToUtf8(FString.Units()));
+        else
+            FWriter.WriteWideString(FString.Units());
+    }
+
+    void ConvertSet() {
+        FWriter.WriteValue(vaSet);
+        if (FParser.NextToken() != ']') {
+            for (;;) {
+                if (FParser.Token() != toInteger)
+                    FParser.CheckToken(toSymbol);
+                FWriter.WriteStr(CheckedName(FParser.TokenString()));
+                if (FParser.NextToken() == ']')
+                    break;
+                FParser.CheckToken(',');
+                FParser.NextToken();
+            }
+        }
+        FWriter.WriteStr("");
+        FParser.NextToken();
+    }
+
+    void ConvertList() {
+        Enter();
+        FWriter.WriteListBegin();
+        FParser.NextToken();
+        while (FParser.Token() != ')') {
+            if (FParser.Token() == toEOF)
+                FParser.Error("')' expected");
+            ConvertValue();
+        }
+        FWriter.WriteListEnd();
+        FParser.NextToken();
+        --FDepth;
+    }
+
+    void ConvertCollection() {
+        Enter();
+        FWriter.WriteValue(vaCollection);
+        FParser.NextToken();
+        while (FParser.Token() != '>') {
+            FParser.CheckTokenSymbol("item");
+            if (FParser.NextToken() == '[') {
+                FParser.NextToken();
+                FWriter.WriteInteger(ReadIntegerIn(INT32_MIN, INT32_MAX));
+                FParser.CheckToken(']');
+                FParser.NextToken();
+            }
+            FWriter.WriteListBegin();
+            while (!FParser.TokenSymbolIs("end"))
+                ConvertProperty();
+            FWriter.WriteListEnd();
+            FParser.NextToken();
+        }
+        FWriter.WriteListEnd();
+        FParser.NextToken();
+        --FDepth;
+    }
+
+    TParser FParser;
+    TValueWriter FWriter;
+    TTextString FString;
+    std::string FBinary;
+    size_t FDepth = 0;
+};
+} // namespace
+
+void ObjectTextToBinary(TStream& Input, TStream& Output) {
+    TMemoryStream Binary;
+    TTextToBinary(Input, Binary).Convert();
+    Binary.SaveToStream(Output);
+}
