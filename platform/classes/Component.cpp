@@ -1,0 +1,288 @@
+#include "Component.h"
+
+#include "List.h"
+
+#include "rtl/Exceptions.h"
+#include "rtl/Identifiers.h"
+#include "rtl/StrUtils.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {}
+
+TComponent::~TComponent() {
+    // Destroyed without Free (plain delete): do what BeforeDestruction would, as far as a
+    // partly destroyed object still can.
+    if (!FDestroyStarted)
+        TComponent::BeforeDestruction();
+}
+
+void TComponent::AfterConstruction() {
+    if (FOwner && !FInOwner) {
+        TComponent* Owner = FOwner;
+        FOwner = nullptr;
+        Owner->InsertComponent(this);
+    }
+}
+
+void TComponent::BeforeDestruction() {
+    if (FDestroyStarted)
+        return;
+    FDestroyStarted = true;
+    Destroying();
+    RemoveFreeNotifications();
+    DestroyComponents();
+    if (FOwner && FInOwner)
+        FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(int Index) const {
+    if (Index < 0 || Index >= ComponentCount())
+        ListIndexError(Index);
+    return FComponents[static_cast<size_t>(Index)];
+}
+
+int TComponent::ComponentIndex() const {
+    if (!FOwner || !FInOwner)
+        return -1;
+    const auto& Siblings = FOwner->FComponents;
+    return static_cast<int>(std::find(Siblings.begin(), Siblings.end(), this) - Siblings.begin());
+}
+
+void TComponent::SetComponentIndex(int Value) {
+    int Current = ComponentIndex();
+    if (Current < 0)
+        return;
+    auto& Siblings = FOwner->FComponents;
+    Value = std::clamp(Value, 0, static_cast<int>(Siblings.size()) - 1);
+    if (Value == Current)
+        return;
+    Siblings.erase(Siblings.begin() + Current);
+    Siblings.insert(Siblings.begin() + Value, this);
+}
+
+TComponent* TComponent::FindComponent(std::string_view AName) const {
+    if (AName.empty())
+        return nullptr;
+    auto It = FComponentsByName.find(AName);
+    return It == FComponentsByName.end() ? nullptr : It->second;
+}
+
+void TComponent::SetName(const std::string& NewName) {
+    if (FName == NewName)
+        return;
+    if (!NewName.empty() && !IsValidIdent(NewName))
+        throw EComponentError("''%s'' is not a valid component name", {NewName});
+    if (FOwner && FInOwner)
+        FOwner->ValidateRename(this, FName, NewName);
+    else
+        ValidateRename(nullptr, FName, NewName);
+    SetReference(false);
+    ChangeName(NewName);
+    SetReference(true);
+}
+
+void TComponent::ChangeName(const std::string& NewName) {
+    TComponent* Owner = FOwner && FInOwner ? FOwner : nullptr;
+    if (Owner)
+        Owner->UnindexName(this);
+    FName = NewName;
+    if (Owner)
+        Owner->IndexName(this);
+}
+
+void TComponent::SetReference(bool Enable) {
+    if (!FOwner || !FInOwner || FName.empty())
+        return;
+    if (const TFieldInfo* Field = FOwner->ClassType()->FindField(FName))
+        Field->Set(FOwner, Enable ? this : nullptr);
+}
+
+void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                const std::string& NewName) {
+    if (AComponent && !SameText(CurName, NewName) && AComponent->FOwner == this &&
+        FindComponent(NewName))
+        throw EComponentError("A component named %s already exists", {NewName});
+    if (FComponentState.Contains(csDesigning) && FOwner)
+        FOwner->ValidateRename(AComponent, CurName, NewName);
+}
+
+void TComponent::IndexName(TComponent* AComponent) {
+    if (!AComponent->FName.empty())
+        FComponentsByName.emplace(AComponent->FName, AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+    if (AComponent->FName.empty())
+        return;
+    auto It = FComponentsByName.find(AComponent->FName);
+    if (It == FComponentsByName.end() || It->second != AComponent)
+        return;
+    FComponentsByName.erase(It);
+    // Names are unique within an owner, but a duplicate may have slipped in past the checks
+    // (a name set while loading): keep the first one findable.
+    for (TComponent* Other : FComponents)
+        if (Other != AComponent && SameText(Other->FName, AComponent->FName)) {
+            FComponentsByName.emplace(Other->FName, Other);
+            break;
+        }
+}
+
+void TComponent::Insert(TComponent* AComponent) {
+    FComponents.push_back(AComponent);
+    AComponent->FOwner = this;
+    AComponent->FInOwner = true;
+    IndexName(AComponent);
+}
+
+void TComponent::Remove(TComponent* AComponent) {
+    UnindexName(AComponent);
+    std::erase(FComponents, AComponent);
+    AComponent->FOwner = nullptr;
+    AComponent->FInOwner = false;
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    if (AComponent->FOwner && AComponent->FInOwner)
+        AComponent->FOwner->RemoveComponent(AComponent);
+    ValidateRename(AComponent, std::string(), AComponent->FName);
+    Insert(AComponent);
+    AComponent->SetReference(true);
+    if (FComponentState.Contains(csDesigning))
+        AComponent->SetDesigning(true);
+    Notification(AComponent, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    ValidateRename(AComponent, AComponent->FName, std::string());
+    Notification(AComponent, opRemove);
+    AComponent->SetReference(false);
+    Remove(AComponent);
+}
+
+void TComponent::DestroyComponents() {
+    while (!FComponents.empty()) {
+        TComponent* Instance = FComponents.back();
+        RemoveComponent(Instance);
+        Instance->Free();
+    }
+}
+
+void TComponent::Destroying() {
+    if (FComponentState.Contains(csDestroying))
+        return;
+    FComponentState.Include(csDestroying);
+    for (TComponent* Owned : FComponents)
+        Owned->Destroying();
+}
+
+void TComponent::AddFreeNotify(TComponent* AComponent) {
+    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end())
+        FFreeNotifies.push_back(AComponent);
+}
+
+void TComponent::EraseFreeNotify(TComponent* AComponent) {
+    std::erase(FFreeNotifies, AComponent);
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this)
+        return;
+    if (!FOwner || AComponent->FOwner != FOwner) {
+        AddFreeNotify(AComponent);
+        AComponent->AddFreeNotify(this);
+        AComponent->FComponentState.Include(csFreeNotification);
+    }
+    FComponentState.Include(csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!AComponent)
+        return;
+    EraseFreeNotify(AComponent);
+    AComponent->EraseFreeNotify(this);
+}
+
+void TComponent::RemoveFreeNotifications() {
+    // Each link is dropped before its client hears, so the loop ends even when a client does not
+    // call the inherited Notification, or frees itself inside it.
+    while (!FFreeNotifies.empty()) {
+        TComponent* Client = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        Client->EraseFreeNotify(this);
+        Client->Notification(this, opRemove);
+    }
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == opRemove && AComponent)
+        RemoveFreeNotification(AComponent);
+    // Owned components may be destroyed by a notification: walk by index from the end and
+    // clamp to what is left.
+    int I = ComponentCount() - 1;
+    while (I >= 0) {
+        FComponents[static_cast<size_t>(I)]->Notification(AComponent, Operation);
+        --I;
+        if (I >= ComponentCount())
+            I = ComponentCount() - 1;
+    }
+}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+    if (Value)
+        FComponentState.Include(csDesigning);
+    else
+        FComponentState.Exclude(csDesigning);
+    if (SetChildren)
+        for (TComponent* Owned : FComponents)
+            Owned->SetDesigning(Value, true);
+}
+
+void TComponent::SetAncestor(bool Value) {
+    if (Value)
+        FComponentState.Include(csAncestor);
+    else
+        FComponentState.Exclude(csAncestor);
+    for (TComponent* Owned : FComponents)
+        Owned->SetAncestor(Value);
+}
+
+void TComponent::SetInline(bool Value) {
+    if (Value)
+        FComponentState.Include(csInline);
+    else
+        FComponentState.Exclude(csInline);
+}
+
+void TComponent::SetDesignInstance(bool Value) {
+    if (Value)
+        FComponentState.Include(csDesignInstance);
+    else
+        FComponentState.Exclude(csDesignInstance);
+}
+
+void TComponent::SetSubComponent(bool IsSubComponent) {
+    if (IsSubComponent)
+        FComponentStyle.Include(csSubComponent);
+    else
+        FComponentStyle.Exclude(csSubComponent);
+}
+
+void TComponent::GetChildren(TGetChildProc, TComponent*) {}
+void TComponent::SetChildOrder(TComponent*, int) {}
+void TComponent::SetParentComponent(TComponent*) {}
+void TComponent::Loaded() {
+    FComponentState.Exclude(csLoading);
+}
+
+void TComponent::Publish(TPublisher<TComponent>& P) {
+    P.Property("Name", &TComponent::Name, &TComponent::SetName).Stored(false);
+    P.Property("Tag", &TComponent::Tag, &TComponent::SetTag).Default(0);
+}
+
+TComponent* CreateComponent(TComponentClass AClass, TComponent* AOwner) {
+    if (!AClass || !AClass->InheritsFrom(TComponent::StaticClass()) || !AClass->Constructor())
+        throw EInvalidOperation("Cannot create an instance of class %s",
+                                {AClass ? AClass->ClassName() : std::string("nil")});
+    return static_cast<TComponent*>(AClass->Constructor()(AOwner));
+}

@@ -1,0 +1,137 @@
+// TComponent: ownership (owned components in creation order, destroyed with their owner), names
+// unique within an owner, component state, free notification and design information.
+#pragma once
+
+#include "Persistent.h"
+
+#include "rtl/TextMap.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+RVX_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning,
+         csAncestor, csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance)
+RVX_SET(TComponentState, TComponentStateItem)
+RVX_ENUM(TComponentStyleItem, csInheritable, csCheckPropAvail, csSubComponent, csTransient)
+RVX_SET(TComponentStyle, TComponentStyleItem)
+RVX_ENUM(TOperation, opInsert, opRemove)
+
+class TComponent;
+using TComponentClass = TClass;
+using TGetChildProc = std::function<void(TComponent*)>;
+
+class TComponent : public TPersistent {
+    RVX_CLASS(TComponent, TPersistent)
+public:
+    // The component joins its owner in AfterConstruction, once its most-derived constructor has
+    // run, so the owner's insert notification sees the final class. Owner() answers the owner
+    // already during construction.
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    void AfterConstruction() override;
+    // Destruction with the object still complete: csDestroying on it and everything it owns,
+    // free-notification clients hear opRemove, owned components are destroyed, then the owner
+    // hears opRemove and lets it go.
+    void BeforeDestruction() override;
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int Index) const;
+    const std::vector<TComponent*>& ComponentList() const { return FComponents; }
+    int ComponentIndex() const;
+    void SetComponentIndex(int Value);
+    // The directly owned component of that name, without regard to case; none when absent.
+    TComponent* FindComponent(std::string_view AName) const;
+
+    const std::string& Name() const { return FName; }
+    // Validates (identifier, then the owner's duplicate and rename checks) and renames.
+    virtual void SetName(const std::string& NewName);
+    int32_t Tag() const { return FTag; }
+    void SetTag(int32_t Value) { FTag = Value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    TComponentStyle ComponentStyle() const { return FComponentStyle; }
+    // 32 bits the designer keeps per component; 0 for a new one.
+    int32_t DesignInfo() const { return FDesignInfo; }
+    void SetDesignInfo(int32_t Value) { FDesignInfo = Value; }
+
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    // Destroys everything this component owns, last first; each leaves through opRemove.
+    void DestroyComponents();
+    // Marks this component and everything it owns as being destroyed.
+    void Destroying();
+
+    // AComponent and this component hear of each other's destruction; components with the same
+    // owner already do through the owner. Registering twice registers once.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+    // Passes every notification on to the owned components; opRemove also ends a free
+    // notification link to AComponent.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    void SetDesigning(bool Value, bool SetChildren = true);
+    void SetAncestor(bool Value); // with everything owned
+    void SetInline(bool Value);
+    void SetDesignInstance(bool Value);
+    void SetSubComponent(bool IsSubComponent);
+    // For the stream reader and writer: csLoading, csReading, csWriting, csFixups, csUpdating.
+    void IncludeState(TComponentStateItem Item) { FComponentState.Include(Item); }
+    void ExcludeState(TComponentStateItem Item) { FComponentState.Exclude(Item); }
+
+    TPersistent* GetOwner() override { return FOwner; }
+    // The name; empty for an unnamed component.
+    std::string GetNamePath() override { return FName; }
+
+    // Streaming structure: which components a root writes as its children, in which order, and
+    // who owns and parents the children read back.
+    virtual void GetChildren(TGetChildProc Proc, TComponent* Root);
+    virtual TComponent* GetChildOwner() { return nullptr; }
+    virtual TComponent* GetChildParent() { return this; }
+    virtual void SetChildOrder(TComponent* Child, int Order);
+    virtual bool HasParent() const { return false; }
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual void SetParentComponent(TComponent* Value);
+    // Completes a component after it was read: clears csLoading.
+    virtual void Loaded();
+    virtual void Updating() { FComponentState.Include(csUpdating); }
+    virtual void Updated() { FComponentState.Exclude(csUpdating); }
+
+    // Raises EComponentError "A component named %s already exists" when AComponent, owned by
+    // this component, would take the name of another; designing components also ask their owner.
+    virtual void ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                const std::string& NewName);
+
+    static void Publish(TPublisher<TComponent>& P);
+
+protected:
+    void ChangeName(const std::string& NewName);
+    // Sets or clears the owner's published field named like this component.
+    void SetReference(bool Enable);
+
+private:
+    void Insert(TComponent* AComponent);
+    void Remove(TComponent* AComponent);
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
+    void RemoveFreeNotifications();
+    void AddFreeNotify(TComponent* AComponent);
+    void EraseFreeNotify(TComponent* AComponent);
+
+    TComponent* FOwner = nullptr;
+    bool FInOwner = false;
+    bool FDestroyStarted = false;
+    std::string FName;
+    int32_t FTag = 0;
+    TComponentState FComponentState;
+    TComponentStyle FComponentStyle{csInheritable};
+    int32_t FDesignInfo = 0;
+    std::vector<TComponent*> FComponents;
+    TTextMap<TComponent*> FComponentsByName;
+    std::vector<TComponent*> FFreeNotifies;
+};
+
+// Creates a component of class AClass with owner AOwner through the class's virtual constructor.
+// Raises EInvalidOperation when the class is not a creatable component class.
+TComponent* CreateComponent(TComponentClass AClass, TComponent* AOwner);

@@ -1,0 +1,5 @@
+#include "Publisher.h"
+
+void rvx_detail::InvalidCast() {
+    throw EInvalidCast("Invalid class typecast");
+}
