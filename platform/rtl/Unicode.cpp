@@ -32,7 +32,13 @@ const Range* RangeAtOrBefore(std::span<const Range> Ranges, char32_t C) {
     return After == Ranges.begin() ? nullptr : &*(After - 1);
 }
 
-char32_t MapCase(std::span<const TCaseRange> Ranges, char32_t C) {
+// ASCII maps its 26 letters from AsciiFirst by AsciiDelta without searching.
+char32_t MapCase(std::span<const TCaseRange> Ranges, char32_t C, char32_t AsciiFirst,
+                 int32_t AsciiDelta) {
+    if (C < 0x80)
+        return C >= AsciiFirst && C < AsciiFirst + 26
+                   ? static_cast<char32_t>(static_cast<int32_t>(C) + AsciiDelta)
+                   : C;
     const TCaseRange* R = RangeAtOrBefore(Ranges, C);
     if (R == nullptr || C > R->Last || (R->Alternate && (C - R->First) % 2 != 0))
         return C;
@@ -163,21 +169,13 @@ std::string_view Utf8Prefix(std::string_view Text, size_t Count) {
 }
 
 char32_t FoldCaseChar(char32_t C) {
-    if (C < 0x80)
-        return C >= 'A' && C <= 'Z' ? C + 32 : C;
-    return MapCase(FoldRanges, C);
+    return MapCase(FoldRanges, C, 'A', 32);
 }
-
 char32_t UpperCaseChar(char32_t C) {
-    if (C < 0x80)
-        return C >= 'a' && C <= 'z' ? C - 32 : C;
-    return MapCase(UpperRanges, C);
+    return MapCase(UpperRanges, C, 'a', -32);
 }
-
 char32_t LowerCaseChar(char32_t C) {
-    if (C < 0x80)
-        return C >= 'A' && C <= 'Z' ? C + 32 : C;
-    return MapCase(LowerRanges, C);
+    return MapCase(LowerRanges, C, 'A', 32);
 }
 
 bool IsLetterChar(char32_t C) {

@@ -15,7 +15,7 @@
 char32_t DecodeUtf8(std::string_view Text, size_t& Pos);
 
 // A malformed byte B as DecodeUtf8OrRaw reports it: RawByteBase + B, apart from every code point.
-inline constexpr char32_t RawByteBase = 0x110000;
+inline constexpr char32_t RawByteBase = 0x80000000;
 inline constexpr bool IsRawByte(char32_t C) {
     return C >= RawByteBase && C < RawByteBase + 0x100;
 }
