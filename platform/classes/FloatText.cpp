@@ -142,7 +142,7 @@ void AppendFixedFloat(std::string& Out, Extended Value) {
     if (AppendSpecial(Out, Value))
         return;
     TDecimal D = ExactDecimal(Value, FixedPrecision);
-    if (D.Exponent > FixedPrecision) {
+    if (D.Exponent > FixedPrecision || D.Count - D.Exponent > FixedDecimals) {
         AppendGeneralFloat(Out, Value, FixedPrecision);
         return;
     }

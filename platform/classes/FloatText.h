@@ -7,7 +7,7 @@
 #include <string_view>
 
 // Fixed notation with 18 decimals and 16 significant digits ("1.500000000000000000"); values of
-// more than 16 integer digits take the general notation with 16 digits.
+// more than 16 integer digits, or too small for 18 decimals, take the general notation.
 void AppendFixedFloat(std::string& Out, Extended Value);
 // The shortest of fixed and scientific notation with Precision significant digits and no
 // trailing zeros ("0.75", "36526.9391921296", "1E20", "8.291432057990202E248"); scientific when

@@ -114,6 +114,12 @@ private:
         case vaInt64:
             AppendInteger(FReader.ReadIntegerOf(Type));
             break;
+        case vaQWord: {
+            char Text[24];
+            auto [End, Error] = std::to_chars(Text, Text + sizeof Text, Load<uint64_t>());
+            FOut.append(Text, End);
+            break;
+        }
         case vaExtended:
             ConvertExtended();
             break;
@@ -177,9 +183,6 @@ private:
         case vaCollection:
             ConvertCollection(Level);
             break;
-        default:
-            FReader.Error("Value type " + std::to_string(static_cast<int>(Type)) +
-                          " has no text form");
         }
     }
 

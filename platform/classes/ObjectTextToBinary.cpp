@@ -123,7 +123,10 @@ private:
     void ConvertValue() {
         switch (FParser.Token()) {
         case toInteger:
-            FWriter.WriteInteger(FParser.TokenInt());
+            if (FParser.TokenIsQWord())
+                FWriter.WriteQWord(static_cast<uint64_t>(FParser.TokenInt()));
+            else
+                FWriter.WriteInteger(FParser.TokenInt());
             FParser.NextToken();
             break;
         case toFloat:

@@ -177,10 +177,10 @@ void TParser::ReadNumber() {
         Error("Invalid number");
     if (FToken != toInteger)
         return;
-    uint64_t Limit = Negative ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
-    if (Overflow || Value > Limit)
+    if (Overflow || (Negative && Value > uint64_t{1} << 63))
         Error("Integer out of range");
-    FInteger = Negative ? static_cast<Int64>(0 - Value) : static_cast<Int64>(Value);
+    FQWord = !Negative && Value > static_cast<uint64_t>(INT64_MAX);
+    FInteger = static_cast<Int64>(Negative ? 0 - Value : Value);
 }
 
 void TParser::ReadHexNumber() {
@@ -194,6 +194,7 @@ void TParser::ReadHexNumber() {
     if (Digits > 16)
         Error("Integer out of range");
     FInteger = static_cast<Int64>(Value);
+    FQWord = Value > static_cast<uint64_t>(INT64_MAX);
     FToken = toInteger;
 }
 

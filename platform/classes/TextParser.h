@@ -53,6 +53,8 @@ public:
     std::string_view TokenString() const { return {FTokenStart, FTokenEnd}; }
     bool TokenSymbolIs(std::string_view Symbol) const;
     Int64 TokenInt() const { return FInteger; }
+    // An integer above the Int64 range (then TokenInt holds its bits).
+    bool TokenIsQWord() const { return FQWord; }
     // The value of a number token as T (float, double or Extended), rounded to nearest.
     template <class T>
     T TokenFloat() const;
@@ -85,5 +87,6 @@ private:
     char FToken = toEOF;
     char FFloatType = 0;
     Int64 FInteger = 0;
+    bool FQWord = false;
     TTextString FString;
 };

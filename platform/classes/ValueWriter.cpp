@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 TValueWriter::TValueWriter(TStream& Stream, Longint BufSize)
     : FStream(Stream), FBufSize(static_cast<size_t>(std::max<Longint>(BufSize, 16))) {
@@ -63,6 +64,11 @@ void TValueWriter::WriteInteger(Int64 Value) {
         WriteValue(vaInt64);
         WriteRaw(static_cast<int64_t>(Value));
     }
+}
+
+void TValueWriter::WriteQWord(uint64_t Value) {
+    WriteValue(vaQWord);
+    WriteRaw(Value);
 }
 
 void TValueWriter::WriteStr(std::string_view Value) {
@@ -132,16 +138,16 @@ void TValueWriter::WriteDate(double Value) {
 }
 
 void TValueWriter::WriteIdent(std::string_view Ident) {
-    if (SameText(Ident, "False"))
-        WriteValue(vaFalse);
-    else if (SameText(Ident, "True"))
-        WriteValue(vaTrue);
-    else if (SameText(Ident, "nil"))
-        WriteValue(vaNil);
-    else {
-        WriteValue(vaIdent);
-        WriteStr(Ident);
-    }
+    static constexpr std::pair<std::string_view, TValueType> Special[] = {
+        {"False", vaFalse}, {"True", vaTrue}, {"nil", vaNil}, {"Null", vaNull}};
+    if (Ident.size() <= 5)
+        for (auto [Name, Type] : Special)
+            if (SameText(Ident, Name)) {
+                WriteValue(Type);
+                return;
+            }
+    WriteValue(vaIdent);
+    WriteStr(Ident);
 }
 
 void TValueWriter::WriteBinary(const void* Data, size_t Count) {

@@ -34,6 +34,8 @@ public:
     void WriteListEnd() { WriteValue(vaNull); }
 
     void WriteInteger(Int64 Value);
+    // Beyond the Int64 range only.
+    void WriteQWord(uint64_t Value);
     // A short string (names, identifiers, set elements): EWriteError beyond 255 bytes.
     void WriteStr(std::string_view Value);
     // Text: ASCII as a byte string, anything else as vaUTF8String.
@@ -46,7 +48,7 @@ public:
     void WriteSingle(float Value);
     void WriteCurrency(Int64 Scaled); // the value times 10000
     void WriteDate(double Value);
-    // False, True and nil (any case) get their own value types; anything else is vaIdent.
+    // False, True, nil and Null (any case) get their own value types; anything else is vaIdent.
     void WriteIdent(std::string_view Ident);
     void WriteBinary(const void* Data, size_t Count);
 
