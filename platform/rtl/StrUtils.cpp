@@ -4,6 +4,7 @@
 #include "FloatLayouts.h"
 #include "Unicode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,6 +18,12 @@ constexpr unsigned char AsciiUpper(unsigned char C) {
     return C >= 'a' && C <= 'z' ? static_cast<unsigned char>(C - 32) : C;
 }
 
+// The next character of Text at Pos, folded; ASCII without leaving this unit.
+char32_t NextFolded(std::string_view Text, size_t& Pos) {
+    const char32_t C = DecodeUtf8OrRaw(Text, Pos);
+    return C < 0x80 ? AsciiLower(static_cast<unsigned char>(C)) : FoldCaseChar(C);
+}
+
 // Where two texts stop agreeing when both are read as folded characters.
 struct TFoldedMismatch {
     size_t PosA;
@@ -25,8 +32,9 @@ struct TFoldedMismatch {
 };
 
 TFoldedMismatch FirstFoldedMismatch(std::string_view A, std::string_view B) {
-    // ASCII runs byte by byte; the first byte of any other character sends both to decoding, and
-    // both sit on a character boundary there because everything before was ASCII.
+    // ASCII byte by byte, folding only bytes that differ. The first byte of any other character
+    // sends both texts on to decoding; both sit on a character boundary there, as all before was
+    // ASCII.
     const size_t Common = std::min(A.size(), B.size());
     size_t I = 0;
     for (; I < Common; ++I) {
@@ -42,8 +50,8 @@ TFoldedMismatch FirstFoldedMismatch(std::string_view A, std::string_view B) {
     while (PosA < A.size() && PosB < B.size()) {
         const size_t StartA = PosA;
         const size_t StartB = PosB;
-        const char32_t CA = FoldCaseChar(DecodeUtf8OrRaw(A, PosA));
-        const char32_t CB = FoldCaseChar(DecodeUtf8OrRaw(B, PosB));
+        const char32_t CA = NextFolded(A, PosA);
+        const char32_t CB = NextFolded(B, PosB);
         if (CA != CB)
             return {StartA, StartB, CA < CB ? -1 : 1};
     }
@@ -53,19 +61,20 @@ TFoldedMismatch FirstFoldedMismatch(std::string_view A, std::string_view B) {
 // Maps Text character by character; ASCII stays on the byte path.
 template <unsigned char (*AsciiMap)(unsigned char)>
 std::string MapChars(std::string_view Text, char32_t (*Map)(char32_t)) {
-    std::string Out(Text.size(), '\0');
-    size_t I = 0;
-    for (; I < Text.size(); ++I) {
-        const auto C = static_cast<unsigned char>(Text[I]);
-        if (C >= 0x80)
-            break;
-        Out[I] = static_cast<char>(AsciiMap(C));
-    }
-    if (I == Text.size())
+    std::string Out(Text);
+    size_t Ascii = 0;
+    for (; Ascii < Out.size() && static_cast<unsigned char>(Out[Ascii]) < 0x80; ++Ascii)
+        Out[Ascii] = static_cast<char>(AsciiMap(static_cast<unsigned char>(Out[Ascii])));
+    if (Ascii == Out.size())
         return Out;
-    Out.resize(I);
-    for (size_t Pos = I; Pos < Text.size();)
-        AppendUtf8(Out, Map(DecodeUtf8OrRaw(Text, Pos)));
+    Out.resize(Ascii);
+    for (size_t Pos = Ascii; Pos < Text.size();) {
+        const char32_t C = DecodeUtf8OrRaw(Text, Pos);
+        if (C < 0x80)
+            Out += static_cast<char>(AsciiMap(static_cast<unsigned char>(C)));
+        else
+            AppendUtf8(Out, Map(C));
+    }
     return Out;
 }
 

@@ -68,12 +68,8 @@ TSequence SequenceStartedBy(unsigned char Lead) {
 
 } // namespace
 
-char32_t DecodeUtf8OrRaw(std::string_view Text, size_t& Pos) {
+char32_t DecodeUtf8Sequence(std::string_view Text, size_t& Pos) {
     const auto Lead = static_cast<unsigned char>(Text[Pos]);
-    if (Lead < 0x80) {
-        ++Pos;
-        return Lead;
-    }
     const TSequence Sequence = SequenceStartedBy(Lead);
     if (Sequence.Length == 0 || Text.size() - Pos < Sequence.Length) {
         ++Pos;

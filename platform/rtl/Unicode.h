@@ -19,9 +19,18 @@ inline constexpr char32_t RawByteBase = 0x80000000;
 inline constexpr bool IsRawByte(char32_t C) {
     return C >= RawByteBase && C < RawByteBase + 0x100;
 }
+// The part of DecodeUtf8OrRaw past ASCII: Text[Pos] is 0x80 or above.
+char32_t DecodeUtf8Sequence(std::string_view Text, size_t& Pos);
 // As DecodeUtf8, but a malformed byte is told apart from the code point of the same value, so that
-// case mapping and comparison leave raw bytes exactly as they are.
-char32_t DecodeUtf8OrRaw(std::string_view Text, size_t& Pos);
+// case mapping and comparison leave raw bytes exactly as they are. ASCII is decoded inline: hot
+// loops over names (mostly ASCII) pay no call for it.
+inline char32_t DecodeUtf8OrRaw(std::string_view Text, size_t& Pos) {
+    const auto Byte = static_cast<unsigned char>(Text[Pos]);
+    if (Byte >= 0x80)
+        return DecodeUtf8Sequence(Text, Pos);
+    ++Pos;
+    return Byte;
+}
 
 // Writes CodePoint as UTF-8 (a surrogate as its three bytes); a raw byte (IsRawByte) is written
 // back as that byte; anything else above U+10FFFF becomes U+FFFD.
