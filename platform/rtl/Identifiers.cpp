@@ -4,11 +4,16 @@
 
 namespace {
 
+bool IsAsciiLetter(char32_t C) {
+    return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z');
+}
+
+// ASCII is decided here; only other characters need the Unicode tables.
 bool StartsIdent(char32_t C) {
-    return C == '_' || IsLetterChar(C);
+    return IsAsciiLetter(C) || C == '_' || (C >= 0x80 && IsLetterChar(C));
 }
 bool ContinuesIdent(char32_t C) {
-    return C == '_' || IsLetterChar(C) || IsDigitChar(C);
+    return StartsIdent(C) || (C >= '0' && C <= '9') || (C >= 0x80 && IsDigitChar(C));
 }
 
 } // namespace
