@@ -45,5 +45,14 @@ private:
 };
 
 // Formats Fmt with Args. A conversion that does not fit its argument, or a missing argument, raises
-// EConvertError "Format '<Fmt>' invalid or incompatible with argument".
+// EConvertError "Format '<Fmt>' invalid or incompatible with argument"; so does a width, precision
+// or index above 65535 (no format may ask for unbounded padding). Unused arguments are ignored.
+// - %d %u %x: integers. A precision pads with zeros. %x and %X both write upper-case digits. %u and
+//   %x show a 32-bit argument's 32-bit pattern (%x of -1 is FFFFFFFF).
+// - %e %f %g %n %m: floating-point values, laid out as FloatLayouts.h says. %e and %g default to 15
+//   significant digits, %f %n %m to 2 decimals. %n separates thousands with ",". %m writes
+//   "$1,234.50", a negative value "($1,234.50)".
+// - %s: a string or a character; a precision cuts. %c: a character or a code point.
+// - %p: a pointer as 16 upper-case hexadecimal digits.
+// Width and precision of text count characters, not bytes. "%%" writes "%".
 std::string Format(std::string_view Fmt, std::initializer_list<TVarRec> Args);
