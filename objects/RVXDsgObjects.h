@@ -35,7 +35,7 @@ public:
     // ends up the same. Duplicates and null references are stored as given; nothing is owned.
     void Clear();
     void Add(TPersistent* AItem);
-    void Delete(int AIndex); // EListError for an index outside 0..Count-1
+    void Delete(int AIndex);         // EListError for an index outside 0..Count-1
     void Remove(TPersistent* AItem); // the first occurrence; notifies also when absent
     void SetItems(const TList* AItems);
     void SetOne(TPersistent* AItem);

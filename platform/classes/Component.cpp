@@ -84,11 +84,15 @@ void TComponent::SetName(const std::string& NewName) {
 
 void TComponent::ChangeName(const std::string& NewName) {
     TComponent* Owner = FOwner && FInOwner ? FOwner : nullptr;
-    if (Owner)
+    if (Owner) {
         Owner->UnindexName(this);
+        Owner->TellOwnedName(FName, false);
+    }
     FName = NewName;
-    if (Owner)
+    if (Owner) {
         Owner->IndexName(this);
+        Owner->TellOwnedName(FName, true);
+    }
 }
 
 void TComponent::SetReference(bool Enable) {
@@ -128,15 +132,37 @@ void TComponent::UnindexName(TComponent* AComponent) {
         }
 }
 
+void TComponent::AddOwnedNamesListener(IOwnedNamesListener* AListener) {
+    if (AListener && std::find(FOwnedNamesListeners.begin(), FOwnedNamesListeners.end(),
+                               AListener) == FOwnedNamesListeners.end())
+        FOwnedNamesListeners.push_back(AListener);
+}
+
+void TComponent::RemoveOwnedNamesListener(IOwnedNamesListener* AListener) {
+    std::erase(FOwnedNamesListeners, AListener);
+}
+
+void TComponent::TellOwnedName(const std::string& AName, bool Added) {
+    if (AName.empty())
+        return;
+    for (IOwnedNamesListener* Listener : FOwnedNamesListeners)
+        if (Added)
+            Listener->OwnedNameAdded(this, AName);
+        else
+            Listener->OwnedNameRemoved(this, AName);
+}
+
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
     AComponent->FInOwner = true;
     IndexName(AComponent);
+    TellOwnedName(AComponent->FName, true);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
     UnindexName(AComponent);
+    TellOwnedName(AComponent->FName, false);
     std::erase(FComponents, AComponent);
     AComponent->FOwner = nullptr;
     AComponent->FInOwner = false;

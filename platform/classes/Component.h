@@ -21,6 +21,17 @@ class TComponent;
 using TComponentClass = TClass;
 using TGetChildProc = std::function<void(TComponent*)>;
 
+// Hears every name that joins or leaves the components one owner holds (insertion, removal,
+// rename), so an index of those names can be kept in step without scanning the owner.
+class IOwnedNamesListener {
+public:
+    virtual void OwnedNameAdded(TComponent* AOwner, const std::string& AName) = 0;
+    virtual void OwnedNameRemoved(TComponent* AOwner, const std::string& AName) = 0;
+
+protected:
+    ~IOwnedNamesListener() = default;
+};
+
 class TComponent : public TPersistent {
     RVX_CLASS(TComponent, TPersistent)
 public:
@@ -55,6 +66,10 @@ public:
     // 32 bits the designer keeps per component; 0 for a new one.
     int32_t DesignInfo() const { return FDesignInfo; }
     void SetDesignInfo(int32_t Value) { FDesignInfo = Value; }
+
+    // Listeners are not owned; each is added once and must be removed before it goes away.
+    void AddOwnedNamesListener(IOwnedNamesListener* AListener);
+    void RemoveOwnedNamesListener(IOwnedNamesListener* AListener);
 
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
@@ -115,6 +130,7 @@ private:
     void Remove(TComponent* AComponent);
     void IndexName(TComponent* AComponent);
     void UnindexName(TComponent* AComponent);
+    void TellOwnedName(const std::string& AName, bool Added);
     void RemoveFreeNotifications();
     void AddFreeNotify(TComponent* AComponent);
     void EraseFreeNotify(TComponent* AComponent);
@@ -130,6 +146,7 @@ private:
     std::vector<TComponent*> FComponents;
     TTextMap<TComponent*> FComponentsByName;
     std::vector<TComponent*> FFreeNotifies;
+    std::vector<IOwnedNamesListener*> FOwnedNamesListeners;
 };
 
 // Creates a component of class AClass with owner AOwner through the class's virtual constructor.

@@ -71,7 +71,8 @@ struct DesignObjectsTest : ::testing::Test {
     TOwnedPtr<THost> Host{THost::Create(nullptr)};
     TOwnedPtr<TRVXDesignObjects> List{TRVXDesignObjects::Create(Host.get())};
     TRecorder First{"First"}, Second{"Second"};
-    TOwnedPtr<TLeaf> A{TLeaf::Create(nullptr)}, B{TLeaf::Create(nullptr)}, C{TLeaf::Create(nullptr)};
+    TOwnedPtr<TLeaf> A{TLeaf::Create(nullptr)}, B{TLeaf::Create(nullptr)},
+        C{TLeaf::Create(nullptr)};
 };
 
 std::vector<std::string> Once(int Count) {
@@ -249,7 +250,9 @@ TEST_F(DesignObjectsTest, ListenersMayChangeTheListenerListWhileCalled) {
     List->Add(A.get());
     EXPECT_EQ(Log, (std::vector<std::string>{"First:1", "OnChange:1"}));
     Log.clear();
-    First.React = [&] { List->RemoveNotifier(&First); };
+    First.React = [&] {
+        List->RemoveNotifier(&First);
+    };
     List->Add(B.get());
     EXPECT_EQ(Log, (std::vector<std::string>{"First:2", "Third:2", "OnChange:2"}));
     Log.clear();
@@ -258,7 +261,9 @@ TEST_F(DesignObjectsTest, ListenersMayChangeTheListenerListWhileCalled) {
 }
 
 TEST_F(DesignObjectsTest, AListenerThatRaisesStopsTheRestButTheChangeStands) {
-    First.React = [] { throw Exception("listener failed"); };
+    First.React = [] {
+        throw Exception("listener failed");
+    };
     EXPECT_THROW(List->Add(A.get()), Exception);
     EXPECT_EQ(Log, (std::vector<std::string>{"First:1"}));
     EXPECT_EQ(List->Count(), 1);
