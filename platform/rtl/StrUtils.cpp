@@ -31,6 +31,11 @@ struct TFoldedMismatch {
     int Order; // of the first differing characters; 0 when one text ran out
 };
 
+// Order as the platform's CompareText: letters compare as upper case, so "_" sorts after them.
+char32_t OrderKey(char32_t C) {
+    return C < 0x80 ? AsciiUpper(static_cast<unsigned char>(C)) : C;
+}
+
 TFoldedMismatch FirstFoldedMismatch(std::string_view A, std::string_view B) {
     // ASCII byte by byte, folding only bytes that differ. The first byte of any other character
     // sends both texts on to decoding; both sit on a character boundary there, as all before was
@@ -43,7 +48,7 @@ TFoldedMismatch FirstFoldedMismatch(std::string_view A, std::string_view B) {
         if ((CA | CB) >= 0x80)
             break;
         if (CA != CB && AsciiLower(CA) != AsciiLower(CB))
-            return {I, I, AsciiLower(CA) < AsciiLower(CB) ? -1 : 1};
+            return {I, I, AsciiUpper(CA) < AsciiUpper(CB) ? -1 : 1};
     }
     size_t PosA = I;
     size_t PosB = I;
@@ -53,7 +58,7 @@ TFoldedMismatch FirstFoldedMismatch(std::string_view A, std::string_view B) {
         const char32_t CA = NextFolded(A, PosA);
         const char32_t CB = NextFolded(B, PosB);
         if (CA != CB)
-            return {StartA, StartB, CA < CB ? -1 : 1};
+            return {StartA, StartB, OrderKey(CA) < OrderKey(CB) ? -1 : 1};
     }
     return {PosA, PosB, 0};
 }

@@ -29,7 +29,7 @@ const std::vector<std::string> Texts = {
     "𐐀",      "𐐨",       "İ",       "i",      "\xFF",      "ÿ",
 };
 
-TEST(StrUtilsTest, CompareTextOrdersByFoldedCodePoints) {
+TEST(StrUtilsTest, CompareTextOrdersWithoutRegardToCase) {
     const struct {
         const char* A;
         const char* B;
@@ -41,7 +41,8 @@ TEST(StrUtilsTest, CompareTextOrdersByFoldedCodePoints) {
         {"ab", "abc", -1},
         {"", "", 0},
         {"", "a", -1},
-        {"_", "a", -1}, // folded to lower case, so "_" sorts before letters
+        {"_", "a", 1}, // letters compare as upper case, so "_" sorts after them
+        {"a_", "AB", 1},
         {"Äpfel", "äpfel", 0},
         {"K", "kelvin", -1},
         {"K", "k", 0},
@@ -64,9 +65,11 @@ TEST(StrUtilsTest, FoldCaseIsTheKeyOfSameText) {
             EXPECT_EQ(Same, FoldCase(A) == FoldCase(B)) << A << " / " << B;
             EXPECT_EQ(Same, CompareText(A, B) == 0) << A << " / " << B;
             EXPECT_EQ(Same, StartsText(A, B) && StartsText(B, A)) << A << " / " << B;
-            // On valid UTF-8 the folded bytes sort as CompareText does.
-            if (A.find_first_of("\xE9\xC9\xE2\xFF") == std::string::npos &&
-                B.find_first_of("\xE9\xC9\xE2\xFF") == std::string::npos) {
+            // On valid UTF-8 the folded bytes sort as CompareText does, but for the few ASCII
+            // characters between the upper- and lower-case letters.
+            const char* Skip = "\xE9\xC9\xE2\xFF[\\]^_`";
+            if (A.find_first_of(Skip) == std::string::npos &&
+                B.find_first_of(Skip) == std::string::npos) {
                 EXPECT_EQ(Sign(CompareText(A, B)), Sign(CompareStr(FoldCase(A), FoldCase(B))))
                     << A << " / " << B;
             }
