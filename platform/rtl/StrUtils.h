@@ -7,9 +7,10 @@
 #include <string_view>
 
 // Without regard to case: simple Unicode case folding ("ß" and "SS" differ, "K" (Kelvin) and "k"
-// agree). CompareText orders by folded code points, so "_" sorts before letters; a malformed byte
-// equals only itself and sorts after every character. ASCII takes a byte-wise fast path.
-int CompareText(std::string_view A, std::string_view B); // <0, 0, >0; letters as upper case
+// agree). CompareText orders by folded code points with ASCII letters as upper case, as the
+// platform does, so "_" sorts after letters; a malformed byte equals only itself and sorts after
+// every character. ASCII takes a byte-wise fast path.
+int CompareText(std::string_view A, std::string_view B); // <0, 0, >0
 bool SameText(std::string_view A, std::string_view B);
 // The folded form of Text: equal for texts that SameText calls equal (a hash key).
 std::string FoldCase(std::string_view Text);
