@@ -5,6 +5,7 @@
 #include "rtl/Unicode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr uint32_t MaxCode = 0x10FFFF;
@@ -251,6 +252,8 @@ T TParser::TokenFloat() const {
     T Value{};
     if (!ParseFloatText(Text, Value))
         Error("Invalid number");
+    if (!std::isfinite(Value))
+        Error("Number out of range");
     return Value;
 }
 

@@ -1,0 +1,144 @@
+// formconv as scripts use it: its fixed command line, exit codes, messages, standard input and
+// output, and that a failed conversion never leaves a partial output file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string Formconv = std::string(RVX_BIN_DIR) + "/formconv";
+const fs::path Corpus = fs::path(RVX_SHARED_DIR) / "corpus";
+
+struct TResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quote(const std::string& Arg) {
+    std::string Q = "'";
+    for (char C : Arg)
+        Q += C == '\'' ? std::string("'\\''") : std::string(1, C);
+    return Q + "'";
+}
+
+std::string ReadFile(const fs::path& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream Out;
+    Out << In.rdbuf();
+    return Out.str();
+}
+
+class Formconv_ : public testing::Test {
+protected:
+    Formconv_() {
+        char Pattern[] = "/tmp/rvx-formconv-XXXXXX";
+        FDir = mkdtemp(Pattern);
+    }
+    ~Formconv_() override { fs::remove_all(FDir); }
+
+    fs::path File(const std::string& Name) const { return FDir / Name; }
+
+    // Runs formconv with Args (and Input on its standard input).
+    TResult Run(const std::string& Args, const std::string& Input = "") const {
+        fs::path In = File("stdin"), Out = File("stdout"), Err = File("stderr");
+        std::ofstream(In, std::ios::binary) << Input;
+        std::string Command = Quote(Formconv) + " " + Args + " <" + Quote(In) + " >" + Quote(Out) +
+                              " 2>" + Quote(Err);
+        int Raw = std::system(Command.c_str());
+        return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFile(Out), ReadFile(Err)};
+    }
+
+    fs::path FDir;
+};
+
+const std::string Form = "object Form1: TForm1\r\n  Caption = 'Hi'\r\nend\r\n";
+} // namespace
+
+TEST_F(Formconv_, ConvertsBetweenAllThreeFormsAndDetectsThem) {
+    std::ofstream(File("a.dfm"), std::ios::binary) << Form;
+    ASSERT_EQ(Run("--to binary " + Quote(File("a.dfm")) + " " + Quote(File("a.bin"))).Status, 0);
+    ASSERT_EQ(Run("--to resource " + Quote(File("a.bin")) + " " + Quote(File("a.res"))).Status, 0);
+    ASSERT_EQ(Run("--to text " + Quote(File("a.res")) + " " + Quote(File("b.dfm"))).Status, 0);
+    EXPECT_EQ(ReadFile(File("b.dfm")), Form);
+    EXPECT_TRUE(ReadFile(File("a.bin")).starts_with("TPF0"));
+    EXPECT_TRUE(ReadFile(File("a.res")).starts_with("\xFF\x0A\x00TFORM1"));
+    const std::pair<std::string, std::string> Detected[] = {
+        {"a.dfm", "text\n"}, {"a.bin", "binary\n"}, {"a.res", "resource\n"}};
+    for (const auto& [Name, Word] : Detected)
+        EXPECT_EQ(Run("--detect " + Quote(File(Name))).Out, Word);
+    EXPECT_EQ(Run("--detect -", "just words").Out, "unknown\n");
+}
+
+TEST_F(Formconv_, StandardInputAndOutput) {
+    TResult Binary = Run("--to binary - -", Form);
+    ASSERT_EQ(Binary.Status, 0) << Binary.Err;
+    TResult Text = Run("--to text - -", Binary.Out);
+    EXPECT_EQ(Text.Out, Form);
+    // A real binary form of the corpus, resource header and all.
+    fs::path Real =
+        Corpus / "dfm-binary" / "MarcoDelphiBooks__MasteringDelphi7" / "07__MultiWin__MWForm4.dfm";
+    TResult FromFile = Run("--to text " + Quote(Real.string()) + " -");
+    ASSERT_EQ(FromFile.Status, 0) << FromFile.Err;
+    EXPECT_TRUE(FromFile.Out.starts_with("object "));
+    EXPECT_EQ(Run("--to resource - -", FromFile.Out).Out, ReadFile(Real));
+}
+
+TEST_F(Formconv_, UsageErrorsExitWithTwo) {
+    for (std::string Args : {"", "--to", "--to xml a b", "--to text a", "--detect", "--help",
+                             "--detect a b", "--to text a b c"}) {
+        TResult R = Run(Args);
+        EXPECT_EQ(R.Status, 2) << Args;
+        EXPECT_NE(R.Err.find("usage: formconv --to text|binary|resource IN OUT"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
+    std::ofstream(File("out"), std::ios::binary) << "previous content";
+    struct Case {
+        std::string Input;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {"object A: T\n  P = 'open\nend\n", "formconv: Unterminated string (line 2, column 7)\n"},
+        {std::string("TPF0\x01T\x01"
+                     "A\x01P\x30",
+                     11),
+         "formconv: Invalid value type 48 (at byte offset 10)\n"},
+        {std::string("\xFF\x0A\x00T\x00\x30\x10\x09\0\0\0TPF0\x01T\x01"
+                     "A",
+                     19),
+         "formconv: Stream read error (at byte offset 19)\n"},
+        {"no form at all", "formconv: - is neither a text form nor a binary one\n"},
+    };
+    for (const Case& C : Cases) {
+        for (std::string Target : {"text", "binary", "resource"}) {
+            TResult R = Run("--to " + Target + " - " + Quote(File("out")), C.Input);
+            EXPECT_EQ(R.Status, 1);
+            EXPECT_EQ(R.Err, C.Message);
+            EXPECT_EQ(ReadFile(File("out")), "previous content");
+        }
+    }
+    // The damaged real files are refused too, and nothing but the two files remains.
+    fs::path Damaged = Corpus / "dfm-binary" / "marcosgregori__Gestwin-Delphi" /
+                       "Client__Complementos__GwInst__b_din.dfm";
+    TResult R = Run("--to text " + Quote(Damaged.string()) + " " + Quote(File("new.dfm")));
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_EQ(R.Err, "formconv: Invalid stream format\n");
+    EXPECT_FALSE(fs::exists(File("new.dfm")));
+    TResult Missing = Run("--to text " + Quote(File("missing")) + " -");
+    EXPECT_EQ(Missing.Status, 1);
+    EXPECT_NE(Missing.Err.find("Cannot open file"), std::string::npos);
+    size_t Left = 0;
+    for ([[maybe_unused]] const auto& Entry : fs::directory_iterator(FDir))
+        ++Left;
+    EXPECT_EQ(Left, 4u); // out and the three files of Run
+}
