@@ -1,0 +1,40 @@
+// The X11 backend: one X window per top-level window, presentation of damaged pixels with
+// XPutImage, X input mapped to window messages, pointer grab for capture, our own cursor shapes
+// and the CLIPBOARD selection with one target per registered format name.
+#pragma once
+
+#include "win32/Backend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class TX11Connection; // the Xlib state, kept out of this header
+
+class TX11Backend : public TBackend {
+public:
+    // The backend for the display in $DISPLAY, or nullptr when none can be opened.
+    static std::unique_ptr<TX11Backend> Open();
+    ~TX11Backend() override;
+
+    TSize ScreenSize() override;
+    uint64_t Now() override;
+    void TopLevelCreated(HWND Top) override;
+    void TopLevelChanged(HWND Top) override;
+    void TopLevelDestroyed(HWND Top) override;
+    void Present(HWND Top, const TRegion& Damage) override;
+    void CursorShapeChanged(HCURSOR Cursor) override;
+    void CursorWarped(TPoint Screen) override;
+    void CaptureChanged(HWND Top) override;
+    bool WaitForInput(int TimeoutMs) override;
+    void ClipboardTaken() override;
+    std::optional<std::vector<std::string>> ForeignClipboardFormats() override;
+    std::optional<std::string> ForeignClipboardData(const std::string& Format) override;
+
+private:
+    explicit TX11Backend(std::unique_ptr<TX11Connection> Connection);
+    std::unique_ptr<TX11Connection> FX;
+};
+
+// Virtual key for an X keysym (0 when there is none).
+unsigned KeySymToVirtualKey(unsigned long KeySym);

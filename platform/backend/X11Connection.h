@@ -1,0 +1,48 @@
+// The Xlib state of the X11 backend.
+#pragma once
+
+#include "win32/Win32Types.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TX11Window {
+    Window Id = 0;
+    TRect Known; // the geometry the X server last agreed to
+    bool Mapped = false;
+    std::string Title;
+};
+
+class TX11Connection {
+public:
+    explicit TX11Connection(Display* D);
+    ~TX11Connection();
+
+    Display* Dpy;
+    int ScreenNo;
+    Window Root;
+    Visual* Vis;
+    int Depth;
+    GC Gc;
+    Window Helper; // owns the clipboard selection and receives transfers
+    Atom WmProtocols, WmDeleteWindow, Clipboard, Targets, Utf8String, MotifHints, Transfer,
+        NetWmName, Incr;
+    std::map<HWND, TX11Window> Windows;
+    std::map<HCURSOR, Cursor> Cursors;
+    HCURSOR CurrentCursor = nullptr;
+    bool Grabbed = false;
+
+    HWND FindTop(Window Id) const;
+    Cursor XCursorFor(HCURSOR Shape);
+    void PutPixels(HWND Top, const TRect& Area);
+    void Dispatch(XEvent& E);
+    bool WaitForEvent(int TimeoutMs);
+    // Waits for the SelectionNotify of a conversion into Transfer; the property's bytes.
+    std::optional<std::string> Convert(Atom Target, Atom* Type);
+    void AnswerSelectionRequest(const XSelectionRequestEvent& R);
+};

@@ -1,0 +1,57 @@
+// What the window system needs from a display: a clock, presentation of top-level windows,
+// input, cursor and pointer control, and the system clipboard. Headless and X11 implement it.
+#pragma once
+
+#include "Region.h"
+#include "Surface.h"
+#include "Win32Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TBackend {
+public:
+    virtual ~TBackend() = default;
+
+    virtual TSize ScreenSize() = 0;
+    // Milliseconds since an arbitrary start; drives timers and double-click timing.
+    virtual uint64_t Now() = 0;
+
+    // Top-level windows: created, changed (position, size, visibility, z-order, title), destroyed.
+    virtual void TopLevelCreated(HWND) {}
+    virtual void TopLevelChanged(HWND) {}
+    virtual void TopLevelDestroyed(HWND) {}
+    // Shows the damaged part of a top-level window's pixels (TopLevelSurface).
+    virtual void Present(HWND Top, const TRegion& Damage) = 0;
+
+    virtual void CursorShapeChanged(HCURSOR) {}
+    virtual void CursorWarped(TPoint) {}
+    virtual void CaptureChanged(HWND) {}
+    virtual void CursorClipChanged(const TRect*) {}
+
+    // Feeds input that has arrived through the Input* calls, waiting up to TimeoutMs for some
+    // (negative: no limit). Returns false when no input can ever arrive (nothing to wait for).
+    virtual bool WaitForInput(int TimeoutMs) = 0;
+
+    // The system clipboard. This process took it over (its items are in the clipboard store).
+    virtual void ClipboardTaken() {}
+    // Another process owns the clipboard: the names of its formats, and the data of one.
+    virtual std::optional<std::vector<std::string>> ForeignClipboardFormats() { return {}; }
+    virtual std::optional<std::string> ForeignClipboardData(const std::string&) { return {}; }
+};
+
+// The backend in use. Backends install themselves when started.
+void InstallBackend(TBackend* Backend);
+TBackend* CurrentBackend();
+// The backend in use, or EOSError when none was started.
+TBackend& Backend();
+
+// Milliseconds until the next timer falls due (0: one is due; -1: no timer).
+int MsUntilNextTimer();
+
+// Pixels of a top-level window (window rectangle, non-client area included).
+std::optional<TSurface> TopLevelSurface(HWND Top);
+// Top-level windows from the top of the z-order down.
+std::vector<HWND> TopLevelWindowsInZOrder();

@@ -1,0 +1,380 @@
+// Creating and destroying windows, the parent/child tree and per-window data.
+#include "Backend.h"
+#include "WinBase.h"
+#include "WinGdi.h"
+#include "WindowImpl.h"
+
+#include <algorithm>
+
+std::shared_ptr<TWndClass> FindClass(const char* Name);
+
+static constexpr int DefaultX = 100, DefaultY = 100, DefaultWidth = 400, DefaultHeight = 300;
+
+static void AttachToParent(TWnd& W, TWnd* Parent) {
+    W.Parent = Parent;
+    auto& List = Parent ? Parent->Children : WinState().TopLevels;
+    List.insert(List.begin(), &W);
+}
+
+static void DetachFromParent(TWnd& W) {
+    auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+    List.erase(std::remove(List.begin(), List.end(), &W), List.end());
+    W.Parent = nullptr;
+}
+
+void EnsureTopLevelBuffer(TWnd& W) {
+    if (!W.Parent) {
+        if (!W.Top)
+            W.Top = std::make_unique<TTopLevelState>();
+        W.Top->Buffer.Resize(std::max(W.Rect.Width(), 0), std::max(W.Rect.Height(), 0),
+                             ColorToPixel(GetSysColor(COLOR_BTNFACE)));
+    } else {
+        W.Top.reset();
+    }
+}
+
+HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName, DWORD Style,
+                    int X, int Y, int Width, int Height, HWND Parent, HMENU Menu,
+                    HINSTANCE Instance, void* Param) {
+    auto Class = FindClass(ClassName);
+    if (!Class) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return nullptr;
+    }
+    TWnd* ParentW = nullptr;
+    if (Parent && Parent != GetDesktopWindow()) {
+        ParentW = CheckWnd(Parent);
+        if (!ParentW)
+            return nullptr;
+    }
+    if ((Style & WS_CHILD) && !ParentW) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (X == CW_USEDEFAULT) {
+        X = DefaultX;
+        Y = DefaultY;
+    }
+    if (Width == CW_USEDEFAULT) {
+        Width = DefaultWidth;
+        Height = DefaultHeight;
+    }
+    auto& S = WinState();
+    auto Owned = std::make_unique<TWnd>();
+    TWnd& W = *Owned;
+    W.Handle = reinterpret_cast<HWND>(S.NextHandle);
+    S.NextHandle += 4;
+    W.Class = Class;
+    W.Proc = Class->Proc;
+    W.Instance = Instance;
+    W.Style = (Style & ~WS_VISIBLE) | ((Style & WS_CHILD) ? WS_CLIPSIBLINGS : 0);
+    W.ExStyle = ExStyle;
+    W.Text = WindowName ? WindowName : "";
+    W.Rect = Bounds(X, Y, std::max(Width, 0), std::max(Height, 0));
+    if (Style & WS_CHILD)
+        W.Id = reinterpret_cast<LONG_PTR>(Menu);
+    for (auto& SI : W.Scroll)
+        SI.nMax = 100;
+    S.Windows[reinterpret_cast<uintptr_t>(W.Handle)] = std::move(Owned);
+    if (Style & WS_CHILD) {
+        AttachToParent(W, ParentW);
+    } else {
+        W.Owner = ParentW ? TopLevelOf(ParentW) : nullptr;
+        AttachToParent(W, nullptr);
+        EnsureTopLevelBuffer(W);
+        if (auto* B = CurrentBackend())
+            B->TopLevelCreated(W.Handle);
+    }
+    GeometryChanged();
+
+    HWND H = W.Handle;
+    CREATESTRUCT CS{Param, Instance, Menu,        Parent,     Height,    Width,
+                    Y,     X,        LONG(Style), WindowName, ClassName, ExStyle};
+    if (!SendMessage(H, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&CS)) ||
+        SendMessage(H, WM_CREATE, 0, reinterpret_cast<LPARAM>(&CS)) == -1) {
+        DestroyWindow(H);
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (!FindWnd(H))
+        return nullptr;
+    SendMessage(H, WM_SIZE, SIZE_RESTORED,
+                MAKELPARAM(ClientRectOf(W).Width(), ClientRectOf(W).Height()));
+    if (FindWnd(H))
+        SendMessage(H, WM_MOVE, 0, MAKELPARAM(W.Rect.Left, W.Rect.Top));
+    if (FindWnd(H) && (Style & WS_VISIBLE))
+        ShowWindow(H, SW_SHOW);
+    return FindWnd(H) ? H : nullptr;
+}
+
+static void SendDestroyMessages(TWnd& W) {
+    HWND H = W.Handle;
+    SendMessage(H, WM_DESTROY, 0, 0);
+    if (!FindWnd(H))
+        return;
+    std::vector<HWND> Kids;
+    for (TWnd* C : W.Children)
+        Kids.push_back(C->Handle);
+    for (HWND K : Kids)
+        if (TWnd* C = FindWnd(K))
+            SendDestroyMessages(*C);
+}
+
+static void FreeWindowTree(TWnd& W) {
+    auto& S = WinState();
+    while (!W.Children.empty())
+        FreeWindowTree(*W.Children.front());
+    SendTo(W, WM_NCDESTROY, 0, 0);
+    std::erase_if(S.Timers, [&](const TTimer& T) { return T.Wnd == W.Handle; });
+    S.Dirty.erase(reinterpret_cast<uintptr_t>(W.Handle));
+    bool WasTop = W.Parent == nullptr;
+    DetachFromParent(W);
+    if (WasTop)
+        if (auto* B = CurrentBackend())
+            B->TopLevelDestroyed(W.Handle);
+    auto It = S.Windows.find(reinterpret_cast<uintptr_t>(W.Handle));
+    if (It != S.Windows.end()) {
+        S.Graveyard.push_back(std::move(It->second));
+        S.Windows.erase(It);
+    }
+}
+
+BOOL DestroyWindow(HWND Wnd) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    if (W->Destroyed)
+        return TRUE;
+    // Owned top-level windows go first.
+    std::vector<HWND> OwnedWindows;
+    for (TWnd* T : WinState().TopLevels)
+        if (T->Owner == W)
+            OwnedWindows.push_back(T->Handle);
+    for (HWND O : OwnedWindows)
+        DestroyWindow(O);
+    if (!(W = FindWnd(Wnd)))
+        return TRUE;
+    if (W->Style & WS_VISIBLE)
+        ShowWindow(Wnd, SW_HIDE);
+    if (!(W = FindWnd(Wnd)))
+        return TRUE;
+    W->Destroyed = true;
+    ForgetWindow(*W);
+    SendDestroyMessages(*W);
+    if ((W = FindWnd(Wnd)))
+        FreeWindowTree(*W);
+    GeometryChanged();
+    return TRUE;
+}
+
+BOOL IsWindow(HWND Wnd) {
+    return FindWnd(Wnd) != nullptr;
+}
+
+BOOL IsChild(HWND Parent, HWND Wnd) {
+    TWnd* P = FindWnd(Parent);
+    TWnd* W = FindWnd(Wnd);
+    if (!P || !W)
+        return FALSE;
+    for (TWnd* A = W->Parent; A; A = A->Parent)
+        if (A == P)
+            return TRUE;
+    return FALSE;
+}
+
+HWND GetParent(HWND Wnd) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return nullptr;
+    if (W->Parent)
+        return W->Parent->Handle;
+    return W->Owner ? W->Owner->Handle : nullptr;
+}
+
+HWND SetParent(HWND Wnd, HWND NewParent) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return nullptr;
+    TWnd* P = nullptr;
+    if (NewParent && NewParent != GetDesktopWindow()) {
+        P = CheckWnd(NewParent);
+        if (!P)
+            return nullptr;
+        for (TWnd* A = P; A; A = A->Parent)
+            if (A == W) {
+                SetLastError(ERROR_INVALID_PARAMETER);
+                return nullptr;
+            }
+    }
+    HWND Old = W->Parent ? W->Parent->Handle : GetDesktopWindow();
+    bool Visible = W->Style & WS_VISIBLE;
+    if (Visible)
+        InvalidateParentArea(*W);
+    bool WasTop = W->Parent == nullptr;
+    DetachFromParent(*W);
+    if (WasTop && P)
+        if (auto* B = CurrentBackend())
+            B->TopLevelDestroyed(W->Handle);
+    AttachToParent(*W, P);
+    EnsureTopLevelBuffer(*W);
+    if (!WasTop && !P)
+        if (auto* B = CurrentBackend())
+            B->TopLevelCreated(W->Handle);
+    GeometryChanged();
+    if (Visible) {
+        InvalidateWindow(*W, nullptr, true, true);
+        W->FrameDirty = true;
+        MarkDirty(*W);
+        if (!P)
+            if (auto* B = CurrentBackend())
+                B->TopLevelChanged(W->Handle);
+    }
+    return Old;
+}
+
+HWND GetAncestor(HWND Wnd, UINT Kind) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return nullptr;
+    switch (Kind) {
+    case GA_PARENT:
+        return W->Parent ? W->Parent->Handle : GetDesktopWindow();
+    case GA_ROOT:
+        return TopLevelOf(W)->Handle;
+    case GA_ROOTOWNER: {
+        TWnd* R = TopLevelOf(W);
+        while (R->Owner)
+            R = TopLevelOf(R->Owner);
+        return R->Handle;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+HWND GetWindow(HWND Wnd, UINT Relation) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return nullptr;
+    if (Relation == GW_CHILD)
+        return W->Children.empty() ? nullptr : W->Children.front()->Handle;
+    if (Relation == GW_OWNER)
+        return W->Owner ? W->Owner->Handle : nullptr;
+    auto& List = W->Parent ? W->Parent->Children : WinState().TopLevels;
+    auto It = std::find(List.begin(), List.end(), W);
+    switch (Relation) {
+    case GW_HWNDFIRST:
+        return List.front()->Handle;
+    case GW_HWNDLAST:
+        return List.back()->Handle;
+    case GW_HWNDNEXT:
+        return (It + 1) != List.end() ? (*(It + 1))->Handle : nullptr;
+    case GW_HWNDPREV:
+        return It != List.begin() ? (*(It - 1))->Handle : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+HWND GetTopWindow(HWND Wnd) {
+    if (!Wnd || Wnd == GetDesktopWindow())
+        return WinState().TopLevels.empty() ? nullptr : WinState().TopLevels.front()->Handle;
+    return GetWindow(Wnd, GW_CHILD);
+}
+
+LONG_PTR GetWindowLongPtr(HWND Wnd, int Index) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return 0;
+    switch (Index) {
+    case GWLP_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(W->Proc);
+    case GWLP_USERDATA:
+        return W->UserData;
+    case GWLP_ID:
+        return W->Id;
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(W->Instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>(W->Owner ? W->Owner->Handle : nullptr);
+    case GWL_STYLE:
+        return static_cast<LONG_PTR>(W->Style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG_PTR>(W->ExStyle);
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+}
+
+LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return 0;
+    LONG_PTR Old = GetWindowLongPtr(Wnd, Index);
+    switch (Index) {
+    case GWLP_WNDPROC:
+        if (!Value) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        W->Proc = reinterpret_cast<WNDPROC>(Value);
+        break;
+    case GWLP_USERDATA:
+        W->UserData = Value;
+        break;
+    case GWLP_ID:
+        W->Id = Value;
+        break;
+    case GWLP_HINSTANCE:
+        W->Instance = reinterpret_cast<HINSTANCE>(Value);
+        break;
+    case GWLP_HWNDPARENT:
+        W->Owner = FindWnd(reinterpret_cast<HWND>(Value));
+        break;
+    case GWL_STYLE: {
+        // Visibility and the disabled state change only through their own calls.
+        DWORD Keep = W->Style & (WS_VISIBLE | WS_DISABLED);
+        W->Style = (static_cast<DWORD>(Value) & ~(WS_VISIBLE | WS_DISABLED)) | Keep;
+        GeometryChanged();
+        break;
+    }
+    case GWL_EXSTYLE:
+        W->ExStyle = static_cast<DWORD>(Value);
+        GeometryChanged();
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    return Old;
+}
+
+BOOL SetWindowText(HWND Wnd, const char* Text) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    W->Text = Text ? Text : "";
+    if (!CaptionRect(*W).IsEmpty()) {
+        W->FrameDirty = true;
+        MarkDirty(*W);
+    }
+    if (!W->Parent)
+        if (auto* B = CurrentBackend())
+            B->TopLevelChanged(Wnd);
+    return TRUE;
+}
+
+std::string GetWindowTextString(HWND Wnd) {
+    TWnd* W = CheckWnd(Wnd);
+    return W ? W->Text : std::string();
+}
+
+int GetWindowText(HWND Wnd, char* Buffer, int Size) {
+    if (!Buffer || Size <= 0)
+        return 0;
+    std::string T = GetWindowTextString(Wnd).substr(0, size_t(Size - 1));
+    std::copy(T.begin(), T.end(), Buffer);
+    Buffer[T.size()] = 0;
+    return static_cast<int>(T.size());
+}

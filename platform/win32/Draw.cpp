@@ -1,0 +1,365 @@
+// Lines, rectangles, ellipses, pixels and rectangle fills.
+//
+// Coverage rules: a line leaves out its end point; a rectangle with a pen of width W draws its
+// outline as W-pixel strips inside (Left, Top, Right, Bottom), right and bottom exclusive, with
+// every outline pixel drawn exactly once so an XOR figure drawn twice restores every pixel.
+// A dotted pen (width 1) alternates one pixel on and one off along the figure's path, starting
+// with "on" at the first point; wider dotted pens draw solid.
+#include "Raster.h"
+#include "Win32Styles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+struct TPenInfo {
+    bool Null = false;
+    int Width = 1;
+    bool Dotted = false;
+    uint32_t Color = 0;
+};
+
+TPenInfo PenOf(const TDcObj& D) {
+    TPenInfo P;
+    auto* Pen = GdiCast<TPenObj>(D.St.Pen, OBJ_PEN);
+    if (!Pen)
+        return P;
+    P.Null = Pen->Style == PS_NULL;
+    P.Width = std::max(Pen->Width, 1);
+    P.Dotted = P.Width == 1 && Pen->Style >= PS_DASH && Pen->Style <= PS_DASHDOTDOT;
+    P.Color = ColorToPixel(Pen->Color);
+    return P;
+}
+
+// The points of a line from A towards B, B left out (Bresenham).
+void LinePoints(TPoint A, TPoint B, std::vector<TPoint>& Out) {
+    int DX = std::abs(B.X - A.X), DY = -std::abs(B.Y - A.Y);
+    int SX = A.X < B.X ? 1 : -1, SY = A.Y < B.Y ? 1 : -1;
+    int Err = DX + DY;
+    TPoint P = A;
+    while (P != B) {
+        Out.push_back(P);
+        int E2 = 2 * Err;
+        if (E2 >= DY) {
+            Err += DY;
+            P.X += SX;
+        }
+        if (E2 <= DX) {
+            Err += DX;
+            P.Y += SY;
+        }
+    }
+}
+
+// Thick lines stamp a square per point; the union is drawn once.
+std::vector<TPoint> Thicken(const std::vector<TPoint>& Points, int Width) {
+    std::set<std::pair<int, int>> Seen;
+    int Lo = -(Width - 1) / 2;
+    for (const TPoint& P : Points)
+        for (int DY = Lo; DY < Lo + Width; ++DY)
+            for (int DX = Lo; DX < Lo + Width; ++DX)
+                Seen.insert({P.Y + DY, P.X + DX});
+    std::vector<TPoint> Out;
+    Out.reserve(Seen.size());
+    for (auto& [Y, X] : Seen)
+        Out.push_back({X, Y});
+    return Out;
+}
+
+TRect PointsBounds(const std::vector<TPoint>& Points) {
+    TRect B;
+    for (const TPoint& P : Points)
+        B = UnionRects(B, {P.X, P.Y, P.X + 1, P.Y + 1});
+    return B;
+}
+
+void DrawPath(TDcObj& D, const std::vector<TPoint>& Logical, const TPenInfo& Pen) {
+    if (Pen.Null || Logical.empty() || !PrepareDc(D))
+        return;
+    TPoint O = LogicalOrigin(D);
+    std::vector<TPoint> Points;
+    Points.reserve(Logical.size());
+    for (size_t I = 0; I < Logical.size(); ++I)
+        if (!Pen.Dotted || I % 2 == 0)
+            Points.push_back({Logical[I].X + O.X, Logical[I].Y + O.Y});
+    if (Pen.Width > 1)
+        Points = Thicken(Points, Pen.Width);
+    PlotPoints(D.Surf, D.Clip, Points, Pen.Color, D.St.Rop2);
+    DcDrawn(D, PointsBounds(Points));
+}
+
+void FillLogical(TDcObj& D, const TRect& R, const TFill& F, int Rop) {
+    if (R.IsEmpty() || !PrepareDc(D))
+        return;
+    TRect S = OffsetRectBy(R, LogicalOrigin(D));
+    FillRectClipped(D.Surf, D.Clip, S, F, Rop);
+    DcDrawn(D, S);
+}
+
+TRect Normalized(int L, int T, int R, int B) {
+    return {std::min(L, R), std::min(T, B), std::max(L, R), std::max(T, B)};
+}
+
+// The outline path of a one-pixel rectangle, clockwise from the top-left corner.
+std::vector<TPoint> RectanglePath(const TRect& R) {
+    std::vector<TPoint> P;
+    int L = R.Left, T = R.Top, Ri = R.Right - 1, B = R.Bottom - 1;
+    for (int X = L; X <= Ri; ++X)
+        P.push_back({X, T});
+    for (int Y = T + 1; Y <= B; ++Y)
+        P.push_back({Ri, Y});
+    if (B > T)
+        for (int X = Ri - 1; X >= L; --X)
+            P.push_back({X, B});
+    if (Ri > L)
+        for (int Y = B - 1; Y > T; --Y)
+            P.push_back({L, Y});
+    return P;
+}
+} // namespace
+
+COLORREF SetPixel(HDC DC, int X, int Y, COLORREF Color) {
+    TDcObj* D = FindDc(DC);
+    if (!D || !PrepareDc(*D))
+        return CLR_INVALID;
+    TPoint O = LogicalOrigin(*D);
+    TPoint P{X + O.X, Y + O.Y};
+    if (!D->Clip.Contains(P))
+        return CLR_INVALID;
+    D->Surf.At(P.X, P.Y) = ColorToPixel(ResolveColor(Color));
+    DcDrawn(*D, {P.X, P.Y, P.X + 1, P.Y + 1});
+    return ResolveColor(Color);
+}
+
+COLORREF GetPixel(HDC DC, int X, int Y) {
+    TDcObj* D = FindDc(DC);
+    if (!D || !PrepareDc(*D))
+        return CLR_INVALID;
+    TPoint O = LogicalOrigin(*D);
+    TPoint P{X + O.X, Y + O.Y};
+    if (!D->Clip.Contains(P))
+        return CLR_INVALID;
+    return PixelToColor(D->Surf.At(P.X, P.Y));
+}
+
+BOOL MoveToEx(HDC DC, int X, int Y, POINT* Old) {
+    TDcObj* D = FindDc(DC);
+    if (!D)
+        return FALSE;
+    if (Old)
+        *Old = D->St.CurPos;
+    D->St.CurPos = {X, Y};
+    return TRUE;
+}
+
+BOOL LineTo(HDC DC, int X, int Y) {
+    TDcObj* D = FindDc(DC);
+    if (!D)
+        return FALSE;
+    std::vector<TPoint> Points;
+    LinePoints(D->St.CurPos, {X, Y}, Points);
+    DrawPath(*D, Points, PenOf(*D));
+    D->St.CurPos = {X, Y};
+    return TRUE;
+}
+
+BOOL Polyline(HDC DC, const POINT* Points, int Count) {
+    TDcObj* D = FindDc(DC);
+    if (!D || !Points || Count < 2)
+        return FALSE;
+    std::vector<TPoint> Path;
+    for (int I = 1; I < Count; ++I)
+        LinePoints(Points[I - 1], Points[I], Path);
+    DrawPath(*D, Path, PenOf(*D));
+    return TRUE;
+}
+
+BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom) {
+    TDcObj* D = FindDc(DC);
+    if (!D)
+        return FALSE;
+    TRect R = Normalized(Left, Top, Right, Bottom);
+    TPenInfo Pen = PenOf(*D);
+    if (Pen.Null) {
+        // Without a pen the interior is one pixel smaller, as the outline would have been.
+        R = {R.Left, R.Top, R.Right - 1, R.Bottom - 1};
+        TFill F;
+        if (BrushFill(*D, D->St.Brush, F))
+            FillLogical(*D, R, F, D->St.Rop2);
+        return TRUE;
+    }
+    int W = Pen.Width;
+    TFill F;
+    if (BrushFill(*D, D->St.Brush, F))
+        FillLogical(*D, {R.Left + W, R.Top + W, R.Right - W, R.Bottom - W}, F, D->St.Rop2);
+    if (Pen.Dotted) {
+        DrawPath(*D, RectanglePath(R), Pen);
+        return TRUE;
+    }
+    TFill PenFill;
+    PenFill.Color = Pen.Color;
+    int TopEnd = std::min(R.Top + W, R.Bottom);
+    int BottomStart = std::max(R.Bottom - W, TopEnd);
+    FillLogical(*D, {R.Left, R.Top, R.Right, TopEnd}, PenFill, D->St.Rop2);
+    FillLogical(*D, {R.Left, BottomStart, R.Right, R.Bottom}, PenFill, D->St.Rop2);
+    int LeftEnd = std::min(R.Left + W, R.Right);
+    int RightStart = std::max(R.Right - W, LeftEnd);
+    FillLogical(*D, {R.Left, TopEnd, LeftEnd, BottomStart}, PenFill, D->St.Rop2);
+    FillLogical(*D, {RightStart, TopEnd, R.Right, BottomStart}, PenFill, D->St.Rop2);
+    return TRUE;
+}
+
+BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom) {
+    TDcObj* D = FindDc(DC);
+    if (!D)
+        return FALSE;
+    TRect R = Normalized(Left, Top, Right, Bottom);
+    if (R.Width() < 1 || R.Height() < 1)
+        return TRUE;
+    double CX = (R.Left + R.Right - 1) / 2.0, CY = (R.Top + R.Bottom - 1) / 2.0;
+    double RX = (R.Width() - 1) / 2.0 + 0.5, RY = (R.Height() - 1) / 2.0 + 0.5;
+    TFill Fill;
+    bool HasFill = BrushFill(*D, D->St.Brush, Fill);
+    TPenInfo Pen = PenOf(*D);
+    std::vector<TPoint> Outline;
+    std::vector<std::pair<int, int>> Spans;
+    for (int Y = R.Top; Y < R.Bottom; ++Y) {
+        double DY = (Y - CY) / RY;
+        double Half = RX * std::sqrt(std::max(0.0, 1.0 - DY * DY));
+        int X0 = int(std::ceil(CX - Half - 1e-9)), X1 = int(std::floor(CX + Half + 1e-9));
+        Spans.push_back({X0, X1});
+    }
+    for (size_t I = 0; I < Spans.size(); ++I) {
+        int Y = R.Top + int(I);
+        auto [X0, X1] = Spans[I];
+        // Outline pixels: the span ends, widened to meet the neighbouring rows.
+        int InnerL = X1 + 1, InnerR = X0 - 1;
+        for (size_t N : {I - 1, I + 1})
+            if (N < Spans.size()) {
+                InnerL = std::min(InnerL, std::max(Spans[N].first, X0 + 1));
+                InnerR = std::max(InnerR, std::min(Spans[N].second, X1 - 1));
+            }
+        if (I == 0 || I + 1 == Spans.size()) {
+            InnerL = X1 + 1;
+            InnerR = X1;
+        }
+        for (int X = X0; X <= X1; ++X) {
+            bool Edge = X < InnerL || X > InnerR;
+            if (Edge && !Pen.Null)
+                Outline.push_back({X, Y});
+            else if (HasFill)
+                FillLogical(*D, {X, Y, X + 1, Y + 1}, Fill, D->St.Rop2);
+        }
+    }
+    Pen.Dotted = false;
+    DrawPath(*D, Outline, Pen);
+    return TRUE;
+}
+
+int FillRect(HDC DC, const RECT* Rect, HBRUSH Brush) {
+    TDcObj* D = FindDc(DC);
+    TFill F;
+    if (!D || !Rect || !BrushFill(*D, Brush, F))
+        return 0;
+    FillLogical(*D, *Rect, F, R2_COPYPEN);
+    return 1;
+}
+
+int FrameRect(HDC DC, const RECT* Rect, HBRUSH Brush) {
+    TDcObj* D = FindDc(DC);
+    TFill F;
+    if (!D || !Rect || !BrushFill(*D, Brush, F))
+        return 0;
+    TRect R = *Rect;
+    if (R.IsEmpty())
+        return 1;
+    FillLogical(*D, {R.Left, R.Top, R.Right, R.Top + 1}, F, R2_COPYPEN);
+    if (R.Height() > 1)
+        FillLogical(*D, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, F, R2_COPYPEN);
+    FillLogical(*D, {R.Left, R.Top + 1, R.Left + 1, R.Bottom - 1}, F, R2_COPYPEN);
+    if (R.Width() > 1)
+        FillLogical(*D, {R.Right - 1, R.Top + 1, R.Right, R.Bottom - 1}, F, R2_COPYPEN);
+    return 1;
+}
+
+BOOL InvertRect(HDC DC, const RECT* Rect) {
+    TDcObj* D = FindDc(DC);
+    if (!D || !Rect)
+        return FALSE;
+    FillLogical(*D, *Rect, TFill{}, R2_NOT);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC DC, const RECT* Rect) {
+    TDcObj* D = FindDc(DC);
+    if (!D || !Rect)
+        return FALSE;
+    int OldRop = D->St.Rop2;
+    HPEN Old = D->St.Pen;
+    HPEN Dot = CreatePen(PS_DOT, 1, RGB(255, 255, 255));
+    D->St.Pen = Dot;
+    D->St.Rop2 = R2_XORPEN;
+    DrawPath(*D, RectanglePath(*Rect), PenOf(*D));
+    D->St.Pen = Old;
+    D->St.Rop2 = OldRop;
+    DeleteObject(Dot);
+    return TRUE;
+}
+
+BOOL PatBlt(HDC DC, int X, int Y, int Width, int Height, DWORD Rop) {
+    TDcObj* D = FindDc(DC);
+    if (!D)
+        return FALSE;
+    TRect R = Normalized(X, Y, X + Width, Y + Height);
+    TFill F;
+    switch (Rop) {
+    case PATCOPY:
+    case PATINVERT:
+        if (!BrushFill(*D, D->St.Brush, F))
+            return TRUE;
+        FillLogical(*D, R, F, Rop == PATCOPY ? R2_COPYPEN : R2_XORPEN);
+        return TRUE;
+    case DSTINVERT:
+        FillLogical(*D, R, F, R2_NOT);
+        return TRUE;
+    case BLACKNESS:
+        FillLogical(*D, R, F, R2_BLACK);
+        return TRUE;
+    case WHITENESS:
+        FillLogical(*D, R, F, R2_WHITE);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL DrawEdge(HDC DC, RECT* Rect, UINT Edge, UINT Flags) {
+    TDcObj* D = FindDc(DC);
+    if (!D || !Rect)
+        return FALSE;
+    TRect R = *Rect;
+    auto Frame = [&](int TopLeft, int BottomRight) {
+        TFill A, B;
+        A.Color = ColorToPixel(GetSysColor(TopLeft));
+        B.Color = ColorToPixel(GetSysColor(BottomRight));
+        if (R.Width() < 2 || R.Height() < 2)
+            return;
+        FillLogical(*D, {R.Left, R.Top, R.Right - 1, R.Top + 1}, A, R2_COPYPEN);
+        FillLogical(*D, {R.Left, R.Top + 1, R.Left + 1, R.Bottom - 1}, A, R2_COPYPEN);
+        FillLogical(*D, {R.Left, R.Bottom - 1, R.Right, R.Bottom}, B, R2_COPYPEN);
+        FillLogical(*D, {R.Right - 1, R.Top, R.Right, R.Bottom - 1}, B, R2_COPYPEN);
+        R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+    };
+    if (Edge & BDR_RAISEDOUTER)
+        Frame(COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    else if (Edge & BDR_SUNKENOUTER)
+        Frame(COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    if (Edge & BDR_RAISEDINNER)
+        Frame(COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    else if (Edge & BDR_SUNKENINNER)
+        Frame(COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+    if (Flags & BF_ADJUST)
+        *Rect = R;
+    return TRUE;
+}

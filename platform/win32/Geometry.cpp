@@ -1,0 +1,219 @@
+// Window coordinates, visibility chains, visible regions and point lookups.
+#include "WindowImpl.h"
+
+#include <algorithm>
+
+TWnd* TopLevelOf(TWnd* W) {
+    while (W && W->Parent)
+        W = W->Parent;
+    return W;
+}
+
+TRect ClientRectOf(const TWnd& W) {
+    TRect C = ClientAreaIn(W);
+    return {0, 0, C.Width(), C.Height()};
+}
+
+TPoint WindowScreenOrigin(const TWnd& W) {
+    if (!W.Parent)
+        return W.Rect.TopLeft();
+    TPoint P = ClientScreenOrigin(*W.Parent);
+    return {P.X + W.Rect.Left, P.Y + W.Rect.Top};
+}
+
+TPoint ClientScreenOrigin(const TWnd& W) {
+    TPoint P = WindowScreenOrigin(W);
+    TRect C = ClientAreaIn(W);
+    return {P.X + C.Left, P.Y + C.Top};
+}
+
+TPoint WindowBufferOrigin(const TWnd& W) {
+    if (!W.Parent)
+        return {0, 0};
+    TPoint P = ClientBufferOrigin(*W.Parent);
+    return {P.X + W.Rect.Left, P.Y + W.Rect.Top};
+}
+
+TPoint ClientBufferOrigin(const TWnd& W) {
+    TPoint P = WindowBufferOrigin(W);
+    TRect C = ClientAreaIn(W);
+    return {P.X + C.Left, P.Y + C.Top};
+}
+
+bool IsVisibleChain(const TWnd& W) {
+    for (const TWnd* P = &W; P; P = P->Parent)
+        if (!(P->Style & WS_VISIBLE) || P->Destroyed)
+            return false;
+    return true;
+}
+
+bool IsEnabledChain(const TWnd& W) {
+    for (const TWnd* P = &W; P; P = P->Parent)
+        if (P->Style & WS_DISABLED)
+            return false;
+    return true;
+}
+
+static TRect BufferRectOfWindow(const TWnd& W) {
+    TPoint O = WindowBufferOrigin(W);
+    return {O.X, O.Y, O.X + W.Rect.Width(), O.Y + W.Rect.Height()};
+}
+
+static void SubtractVisibleSiblingsAbove(TRegion& R, const TWnd& W) {
+    if (!W.Parent)
+        return;
+    for (const TWnd* S : W.Parent->Children) {
+        if (S == &W)
+            break;
+        if (S->Style & WS_VISIBLE)
+            R.Subtract(BufferRectOfWindow(*S));
+    }
+}
+
+TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren) {
+    TRegion R;
+    if (!IsVisibleChain(W))
+        return R;
+    TRect Area = BufferRectOfWindow(W);
+    if (Client)
+        Area = OffsetRectBy(ClientRectOf(W), ClientBufferOrigin(W));
+    const TWnd* Top = &W;
+    while (Top->Parent)
+        Top = Top->Parent;
+    R.Add(IntersectRects(Area, {0, 0, Top->Rect.Width(), Top->Rect.Height()}));
+    for (const TWnd* C = &W; C->Parent && !R.IsEmpty(); C = C->Parent) {
+        R.Intersect(OffsetRectBy(ClientRectOf(*C->Parent), ClientBufferOrigin(*C->Parent)));
+        SubtractVisibleSiblingsAbove(R, *C);
+    }
+    if (ClipChildren)
+        for (const TWnd* Ch : W.Children)
+            if (Ch->Style & WS_VISIBLE && !R.IsEmpty())
+                R.Subtract(BufferRectOfWindow(*Ch));
+    return R;
+}
+
+BOOL GetWindowRect(HWND Wnd, RECT* Rect) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W || !Rect)
+        return FALSE;
+    *Rect = OffsetRectBy({0, 0, W->Rect.Width(), W->Rect.Height()}, WindowScreenOrigin(*W));
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND Wnd, RECT* Rect) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W || !Rect)
+        return FALSE;
+    *Rect = ClientRectOf(*W);
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND Wnd, POINT* Point) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W || !Point)
+        return FALSE;
+    TPoint O = ClientScreenOrigin(*W);
+    Point->X += O.X;
+    Point->Y += O.Y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND Wnd, POINT* Point) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W || !Point)
+        return FALSE;
+    TPoint O = ClientScreenOrigin(*W);
+    Point->X -= O.X;
+    Point->Y -= O.Y;
+    return TRUE;
+}
+
+int MapWindowPoints(HWND From, HWND To, POINT* Points, UINT Count) {
+    TPoint FromO, ToO;
+    if (From && From != GetDesktopWindow()) {
+        TWnd* W = CheckWnd(From);
+        if (!W)
+            return 0;
+        FromO = ClientScreenOrigin(*W);
+    }
+    if (To && To != GetDesktopWindow()) {
+        TWnd* W = CheckWnd(To);
+        if (!W)
+            return 0;
+        ToO = ClientScreenOrigin(*W);
+    }
+    int DX = FromO.X - ToO.X, DY = FromO.Y - ToO.Y;
+    for (UINT I = 0; I < Count; ++I) {
+        Points[I].X += DX;
+        Points[I].Y += DY;
+    }
+    return MAKELPARAM(DX, DY);
+}
+
+HWND GetDesktopWindow() {
+    return reinterpret_cast<HWND>(uintptr_t(0x8));
+}
+
+// The deepest visible window under a screen point, asking each candidate with WM_NCHITTEST;
+// HTTRANSPARENT passes the point on to the window below. Disabled windows are skipped.
+static TWnd* HitTestIn(const std::vector<TWnd*>& Windows, TPoint Screen, LRESULT* Hit) {
+    for (TWnd* W : Windows) {
+        if (!(W->Style & WS_VISIBLE) || W->Destroyed)
+            continue;
+        TPoint O = WindowScreenOrigin(*W);
+        TRect R = OffsetRectBy({0, 0, W->Rect.Width(), W->Rect.Height()}, O);
+        if (!R.Contains(Screen))
+            continue;
+        TPoint CO = ClientScreenOrigin(*W);
+        TRect Client = OffsetRectBy(ClientRectOf(*W), CO);
+        if (Client.Contains(Screen) && IsEnabledChain(*W)) {
+            if (TWnd* Deeper = HitTestIn(W->Children, Screen, Hit))
+                return Deeper;
+        }
+        if (!IsEnabledChain(*W)) {
+            // A disabled child passes the point to its parent; a disabled top-level takes it.
+            if (W->Parent)
+                continue;
+            *Hit = HTERROR;
+            return W;
+        }
+        HWND H = W->Handle;
+        LRESULT Code = SendTo(*W, WM_NCHITTEST, 0, MAKELPARAM(Screen.X, Screen.Y));
+        if (!FindWnd(H))
+            continue;
+        if (Code == HTTRANSPARENT)
+            continue;
+        *Hit = Code;
+        return W;
+    }
+    return nullptr;
+}
+
+TWnd* WindowFromScreenPoint(TPoint Screen, LRESULT* Hit) {
+    LRESULT Dummy = HTNOWHERE;
+    return HitTestIn(WinState().TopLevels, Screen, Hit ? Hit : &Dummy);
+}
+
+HWND WindowFromPoint(POINT Point) {
+    TWnd* W = WindowFromScreenPoint(Point, nullptr);
+    return W ? W->Handle : nullptr;
+}
+
+HWND ChildWindowFromPointEx(HWND Parent, POINT Point, UINT Flags) {
+    TWnd* P = CheckWnd(Parent);
+    if (!P)
+        return nullptr;
+    if (!ClientRectOf(*P).Contains(Point))
+        return nullptr;
+    for (TWnd* C : P->Children) {
+        if ((Flags & CWP_SKIPINVISIBLE) && !(C->Style & WS_VISIBLE))
+            continue;
+        if ((Flags & CWP_SKIPDISABLED) && (C->Style & WS_DISABLED))
+            continue;
+        if ((Flags & CWP_SKIPTRANSPARENT) && (C->ExStyle & WS_EX_TRANSPARENT))
+            continue;
+        if (C->Rect.Contains(Point))
+            return C->Handle;
+    }
+    return Parent;
+}

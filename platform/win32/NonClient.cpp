@@ -1,0 +1,168 @@
+// The non-client area: frame and caption metrics, default hit testing and the classic frame look.
+#include "WinGdi.h"
+#include "WindowImpl.h"
+
+static constexpr int CaptionHeight = 18;
+static constexpr int ToolCaptionHeight = 15;
+static constexpr int ScrollBarSize = 16;
+
+static int FrameWidth(DWORD Style, DWORD ExStyle) {
+    int Width = 0;
+    if (Style & WS_THICKFRAME)
+        Width = 4;
+    else if ((Style & WS_DLGFRAME) || (ExStyle & WS_EX_DLGMODALFRAME))
+        Width = 3;
+    else if (Style & WS_BORDER)
+        Width = 1;
+    return Width;
+}
+
+static bool HasCaption(DWORD Style) {
+    return (Style & WS_CAPTION) == WS_CAPTION;
+}
+
+static int CaptionHeightOf(DWORD Style, DWORD ExStyle) {
+    if (!HasCaption(Style))
+        return 0;
+    return (ExStyle & WS_EX_TOOLWINDOW) ? ToolCaptionHeight : CaptionHeight;
+}
+
+static TRect ClientInsets(DWORD Style, DWORD ExStyle) {
+    int F = FrameWidth(Style, ExStyle) + ((ExStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
+    TRect In{F, F + CaptionHeightOf(Style, ExStyle), F, F};
+    if (Style & WS_VSCROLL)
+        In.Right += ScrollBarSize;
+    if (Style & WS_HSCROLL)
+        In.Bottom += ScrollBarSize;
+    return In;
+}
+
+TRect ClientAreaIn(const TWnd& W) {
+    TRect In = ClientInsets(W.Style, W.ExStyle);
+    int Width = W.Rect.Width(), Height = W.Rect.Height();
+    TRect C{In.Left, In.Top, Width - In.Right, Height - In.Bottom};
+    if (C.Right < C.Left)
+        C.Right = C.Left;
+    if (C.Bottom < C.Top)
+        C.Bottom = C.Top;
+    return C;
+}
+
+BOOL AdjustWindowRectEx(RECT* Rect, DWORD Style, BOOL, DWORD ExStyle) {
+    if (!Rect)
+        return FALSE;
+    TRect In = ClientInsets(Style, ExStyle);
+    Rect->Left -= In.Left;
+    Rect->Top -= In.Top;
+    Rect->Right += In.Right;
+    Rect->Bottom += In.Bottom;
+    return TRUE;
+}
+
+TRect CaptionRect(const TWnd& W) {
+    int H = CaptionHeightOf(W.Style, W.ExStyle);
+    if (!H)
+        return {};
+    int F = FrameWidth(W.Style, W.ExStyle);
+    return {F, F, W.Rect.Width() - F, F + H - 1};
+}
+
+TRect CloseButtonRect(const TWnd& W) {
+    TRect C = CaptionRect(W);
+    if (C.IsEmpty() || !(W.Style & WS_SYSMENU))
+        return {};
+    int Size = C.Height() - 4;
+    return {C.Right - 2 - Size, C.Top + 2, C.Right - 2, C.Top + 2 + Size};
+}
+
+// The default answer to WM_NCHITTEST for a point in window coordinates.
+LRESULT DefaultHitTest(const TWnd& W, TPoint P) {
+    TRect Whole{0, 0, W.Rect.Width(), W.Rect.Height()};
+    if (!Whole.Contains(P))
+        return HTNOWHERE;
+    if (ClientAreaIn(W).Contains(P))
+        return HTCLIENT;
+    if (CloseButtonRect(W).Contains(P))
+        return HTCLOSE;
+    if (CaptionRect(W).Contains(P))
+        return HTCAPTION;
+    if (W.Style & WS_THICKFRAME) {
+        int F = FrameWidth(W.Style, W.ExStyle);
+        bool L = P.X < F, R = P.X >= Whole.Right - F, T = P.Y < F, B = P.Y >= Whole.Bottom - F;
+        if (T)
+            return L ? HTTOPLEFT : R ? HTTOPRIGHT : HTTOP;
+        if (B)
+            return L ? HTBOTTOMLEFT : R ? HTBOTTOMRIGHT : HTBOTTOM;
+        if (L)
+            return HTLEFT;
+        if (R)
+            return HTRIGHT;
+    }
+    TRect C = ClientAreaIn(W);
+    if ((W.Style & WS_VSCROLL) && P.X >= C.Right && P.Y < C.Bottom)
+        return HTVSCROLL;
+    if ((W.Style & WS_HSCROLL) && P.Y >= C.Bottom && P.X < C.Right)
+        return HTHSCROLL;
+    return HTBORDER;
+}
+
+void PaintNonClient(TWnd& W) {
+    TRect Client = ClientAreaIn(W);
+    TRect Whole{0, 0, W.Rect.Width(), W.Rect.Height()};
+    if (Client == Whole)
+        return;
+    HDC DC = GetWindowDC(W.Handle);
+    if (!DC)
+        return;
+    ExcludeClipRect(DC, Client.Left, Client.Top, Client.Right, Client.Bottom);
+    TRect R = Whole;
+    int F = FrameWidth(W.Style, W.ExStyle);
+    if (F == 1) {
+        FrameRect(DC, &R, GetSysColorBrush(COLOR_WINDOWFRAME));
+        R = {R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+    } else if (F > 1) {
+        DrawEdge(DC, &R, EDGE_RAISED, BF_RECT | BF_ADJUST);
+        FillRect(DC, &R, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    TRect Caption = CaptionRect(W);
+    if (!Caption.IsEmpty()) {
+        TWnd* Top = TopLevelOf(&W);
+        bool Active = Top && WinState().Active == Top->Handle;
+        FillRect(DC, &Caption,
+                 GetSysColorBrush(Active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+        SetBkMode(DC, TRANSPARENT);
+        SetTextColor(DC, GetSysColor(Active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        TRect Text{Caption.Left + 4, Caption.Top, Caption.Right - 4, Caption.Bottom};
+        DrawText(DC, W.Text.c_str(), -1, &Text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        TRect Close = CloseButtonRect(W);
+        if (!Close.IsEmpty()) {
+            FillRect(DC, &Close, GetSysColorBrush(COLOR_BTNFACE));
+            TRect Edge = Close;
+            DrawEdge(DC, &Edge, EDGE_RAISED, BF_RECT);
+            HGDIOBJ Old = SelectObject(DC, GetStockObject(BLACK_PEN));
+            for (int I = 0; I < 2; ++I) {
+                MoveToEx(DC, Close.Left + 4 + I, Close.Top + 3, nullptr);
+                LineTo(DC, Close.Right - 4 + I, Close.Bottom - 3);
+                MoveToEx(DC, Close.Right - 5 + I, Close.Top + 3, nullptr);
+                LineTo(DC, Close.Left + 3 + I, Close.Bottom - 3);
+            }
+            SelectObject(DC, Old);
+        }
+    }
+    if (W.ExStyle & WS_EX_CLIENTEDGE) {
+        TRect Edge{Client.Left - 2, Client.Top - 2, Client.Right + 2, Client.Bottom + 2};
+        if (W.Style & WS_VSCROLL)
+            Edge.Right += ScrollBarSize;
+        if (W.Style & WS_HSCROLL)
+            Edge.Bottom += ScrollBarSize;
+        DrawEdge(DC, &Edge, EDGE_SUNKEN, BF_RECT);
+    }
+    if (W.Style & (WS_VSCROLL | WS_HSCROLL)) {
+        TRect Bars[2] = {{Client.Right, Client.Top, Client.Right + ScrollBarSize, Client.Bottom},
+                         {Client.Left, Client.Bottom, Client.Right, Client.Bottom + ScrollBarSize}};
+        for (int I = 0; I < 2; ++I)
+            if (W.Style & (I == 0 ? WS_VSCROLL : WS_HSCROLL))
+                FillRect(DC, &Bars[I], GetSysColorBrush(COLOR_SCROLLBAR));
+    }
+    ReleaseDC(W.Handle, DC);
+}

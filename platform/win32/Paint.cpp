@@ -1,0 +1,293 @@
+// Invalid areas, WM_PAINT generation, BeginPaint/EndPaint, RedrawWindow, UpdateWindow and the
+// presentation of damaged pixels.
+#include "Backend.h"
+#include "GdiImpl.h"
+#include "WindowImpl.h"
+
+HDC CreatePaintDc(HWND Wnd, const TRegion& Area);
+
+namespace {
+enum class TChildren { Default, All, None };
+
+void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
+    if (!IsVisibleChain(W))
+        return;
+    TRegion R(ClientRectOf(W));
+    if (Area)
+        R.Intersect(*Area);
+    if (R.IsEmpty())
+        return;
+    W.Update.Add(R);
+    if (Erase)
+        W.EraseBackground = true;
+    MarkDirty(W);
+    bool Into = Children == TChildren::All ||
+                (Children == TChildren::Default && !(W.Style & WS_CLIPCHILDREN));
+    if (!Into)
+        return;
+    TRect Bounds = R.Bounds();
+    for (TWnd* C : W.Children) {
+        if (!(C->Style & WS_VISIBLE) || IntersectRects(C->Rect, Bounds).IsEmpty())
+            continue;
+        TRect CA = ClientAreaIn(*C);
+        TRegion CR = R;
+        CR.Offset(-(C->Rect.Left + CA.Left), -(C->Rect.Top + CA.Top));
+        if (CA != TRect{0, 0, C->Rect.Width(), C->Rect.Height()}) {
+            C->FrameDirty = true;
+            MarkDirty(*C);
+        }
+        Invalidate(*C, &CR, Erase,
+                   Children == TChildren::All ? TChildren::All : TChildren::Default);
+    }
+}
+
+void Validate(TWnd& W, const TRegion* Area, bool Children) {
+    if (Area)
+        W.Update.Subtract(*Area);
+    else
+        W.Update.Clear();
+    if (W.Update.IsEmpty()) {
+        W.EraseBackground = false;
+        if (!W.FrameDirty)
+            WinState().Dirty.erase(reinterpret_cast<uintptr_t>(W.Handle));
+    }
+    if (Children)
+        for (TWnd* C : W.Children) {
+            TRegion CR;
+            if (Area) {
+                CR = *Area;
+                TRect CA = ClientAreaIn(*C);
+                CR.Offset(-(C->Rect.Left + CA.Left), -(C->Rect.Top + CA.Top));
+            }
+            Validate(*C, Area ? &CR : nullptr, true);
+        }
+}
+
+bool NeedsPaint(const TWnd& W) {
+    return !W.Update.IsEmpty() || W.FrameDirty;
+}
+
+// Paints one window now: its frame, then WM_PAINT when its client area is invalid.
+void PaintNow(HWND H) {
+    TWnd* W = FindWnd(H);
+    if (!W || !IsVisibleChain(*W))
+        return;
+    if (W->FrameDirty) {
+        W->FrameDirty = false;
+        SendTo(*W, WM_NCPAINT, 1, 0);
+        if (!(W = FindWnd(H)))
+            return;
+    }
+    if (W->Update.IsEmpty()) {
+        WinState().Dirty.erase(reinterpret_cast<uintptr_t>(H));
+        return;
+    }
+    MSG M{H, WM_PAINT, 0, 0, 0, {}};
+    DispatchMessage(&M);
+}
+
+void PaintTreeNow(HWND H, bool Children) {
+    PaintNow(H);
+    TWnd* W = FindWnd(H);
+    if (!W || !Children)
+        return;
+    std::vector<HWND> Kids;
+    for (auto It = W->Children.rbegin(); It != W->Children.rend(); ++It)
+        Kids.push_back((*It)->Handle);
+    for (HWND K : Kids)
+        PaintTreeNow(K, true);
+}
+
+TRegion RegionFrom(const RECT* Rect, HRGN Rgn) {
+    if (auto* R = GdiCast<TRgnObj>(Rgn, OBJ_REGION))
+        return R->Region;
+    return TRegion(*Rect);
+}
+} // namespace
+
+void InvalidateWindow(TWnd& W, const TRegion* ClientArea, bool Erase, bool AllChildren) {
+    Invalidate(W, ClientArea, Erase, AllChildren ? TChildren::All : TChildren::Default);
+}
+
+void InvalidateParentArea(TWnd& W) {
+    if (!W.Parent)
+        return;
+    TRegion R(W.Rect);
+    Invalidate(*W.Parent, &R, true, TChildren::All);
+}
+
+void MarkDirty(TWnd& W) {
+    WinState().Dirty.insert(reinterpret_cast<uintptr_t>(W.Handle));
+}
+
+void AddDamage(TWnd& Top, const TRect& BufferRect) {
+    if (Top.Top)
+        Top.Top->Damage.Add(BufferRect);
+}
+
+void PresentAll() {
+    TBackend* B = CurrentBackend();
+    if (!B)
+        return;
+    for (TWnd* T : WinState().TopLevels) {
+        if (!T->Top || T->Top->Damage.IsEmpty())
+            continue;
+        TRegion Damage;
+        Damage.Add(T->Top->Damage.Bounds());
+        T->Top->Damage.Clear();
+        if (T->Style & WS_VISIBLE)
+            B->Present(T->Handle, Damage);
+    }
+}
+
+TWnd* NextWindowToPaint() {
+    auto& S = WinState();
+    while (!S.Dirty.empty()) {
+        uintptr_t First = *S.Dirty.begin();
+        TWnd* W = FindWnd(reinterpret_cast<HWND>(First));
+        if (!W) {
+            S.Dirty.erase(S.Dirty.begin());
+            continue;
+        }
+        // Parents paint before their children.
+        for (TWnd* A = W->Parent; A; A = A->Parent)
+            if (S.Dirty.count(reinterpret_cast<uintptr_t>(A->Handle)))
+                W = A;
+        if (!IsVisibleChain(*W) || !NeedsPaint(*W)) {
+            W->Update.Clear();
+            W->FrameDirty = false;
+            S.Dirty.erase(reinterpret_cast<uintptr_t>(W->Handle));
+            continue;
+        }
+        if (W->FrameDirty) {
+            PaintNow(W->Handle);
+            continue;
+        }
+        return W;
+    }
+    return nullptr;
+}
+
+HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W || !Paint)
+        return nullptr;
+    W->BeginPaintSeen = true;
+    if (W->FrameDirty) {
+        W->FrameDirty = false;
+        SendTo(*W, WM_NCPAINT, 1, 0);
+        if (!(W = FindWnd(Wnd)))
+            return nullptr;
+    }
+    TRegion Area = W->Update;
+    bool Erase = W->EraseBackground;
+    W->Update.Clear();
+    W->EraseBackground = false;
+    WinState().Dirty.erase(reinterpret_cast<uintptr_t>(Wnd));
+    HDC DC = CreatePaintDc(Wnd, Area);
+    Paint->hdc = DC;
+    Paint->rcPaint = Area.Bounds();
+    Paint->fErase = FALSE;
+    if (Erase)
+        Paint->fErase =
+            SendMessage(Wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), 0) ? FALSE : TRUE;
+    return DC;
+}
+
+BOOL EndPaint(HWND Wnd, const PAINTSTRUCT* Paint) {
+    if (!Paint)
+        return FALSE;
+    ReleaseDC(Wnd, Paint->hdc);
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND Wnd, const RECT* Rect, BOOL Erase) {
+    if (!Wnd) {
+        for (TWnd* T : WinState().TopLevels)
+            Invalidate(*T, nullptr, Erase, TChildren::All);
+        return TRUE;
+    }
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    TRegion R;
+    if (Rect)
+        R.Add(*Rect);
+    Invalidate(*W, Rect ? &R : nullptr, Erase, TChildren::Default);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND Wnd, const RECT* Rect) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    TRegion R;
+    if (Rect)
+        R.Add(*Rect);
+    Validate(*W, Rect ? &R : nullptr, false);
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND Wnd, RECT* Rect, BOOL) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    if (Rect)
+        *Rect = W->Update.Bounds();
+    return W->Update.IsEmpty() ? FALSE : TRUE;
+}
+
+BOOL RedrawWindow(HWND Wnd, const RECT* Rect, HRGN Region, UINT Flags) {
+    std::vector<HWND> Targets;
+    if (!Wnd) {
+        for (TWnd* T : WinState().TopLevels)
+            Targets.push_back(T->Handle);
+    } else if (CheckWnd(Wnd)) {
+        Targets.push_back(Wnd);
+    } else {
+        return FALSE;
+    }
+    TChildren Children = (Flags & RDW_ALLCHILDREN)  ? TChildren::All
+                         : (Flags & RDW_NOCHILDREN) ? TChildren::None
+                                                    : TChildren::Default;
+    for (HWND H : Targets) {
+        TWnd* W = FindWnd(H);
+        if (!W)
+            continue;
+        TRegion Area;
+        bool Partial = Rect || Region;
+        if (Partial)
+            Area = RegionFrom(Rect, Region);
+        if (Flags & RDW_INVALIDATE)
+            Invalidate(*W, Partial ? &Area : nullptr, Flags & RDW_ERASE, Children);
+        if ((Flags & RDW_FRAME) && IsVisibleChain(*W)) {
+            W->FrameDirty = true;
+            MarkDirty(*W);
+        }
+        if (Flags & RDW_VALIDATE)
+            Validate(*W, Partial ? &Area : nullptr, Children == TChildren::All);
+        if (Flags & (RDW_UPDATENOW | RDW_ERASENOW))
+            PaintTreeNow(H, Children != TChildren::None);
+    }
+    return TRUE;
+}
+
+BOOL UpdateWindow(HWND Wnd) {
+    if (!CheckWnd(Wnd))
+        return FALSE;
+    // The window and all its child windows: nothing pending may paint over later drawing.
+    PaintTreeNow(Wnd, true);
+    return TRUE;
+}
+
+BOOL ScrollWindow(HWND Wnd, int DX, int DY, const RECT* Rect, const RECT*) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    if (!Rect)
+        for (TWnd* C : W->Children)
+            C->Rect = OffsetRectBy(C->Rect, {DX, DY});
+    GeometryChanged();
+    Invalidate(*W, nullptr, true, TChildren::All);
+    return TRUE;
+}

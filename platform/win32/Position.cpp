@@ -1,0 +1,186 @@
+// Moving, sizing, z-order, showing and enabling windows.
+#include "Backend.h"
+#include "WinBase.h"
+#include "WindowImpl.h"
+#include "WindowPos.h"
+
+#include <algorithm>
+
+static void MoveInZOrder(TWnd& W, HWND InsertAfter) {
+    auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+    List.erase(std::remove(List.begin(), List.end(), &W), List.end());
+    auto At = List.begin();
+    if (InsertAfter == HWND_BOTTOM) {
+        At = List.end();
+    } else if (InsertAfter != HWND_TOP && InsertAfter != HWND_TOPMOST &&
+               InsertAfter != HWND_NOTOPMOST) {
+        auto It = std::find_if(List.begin(), List.end(),
+                               [&](TWnd* S) { return S->Handle == InsertAfter; });
+        if (It != List.end())
+            At = It + 1;
+    }
+    List.insert(At, &W);
+}
+
+static bool IsOnTop(const TWnd& W) {
+    const auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+    return !List.empty() && List.front() == &W;
+}
+
+bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
+    HWND H = W.Handle;
+    SendTo(W, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos));
+    if (!FindWnd(H))
+        return false;
+    UINT F = Pos.flags;
+    TRect NewRect = W.Rect;
+    if (!(F & SWP_NOMOVE))
+        NewRect = Bounds(Pos.x, Pos.y, W.Rect.Width(), W.Rect.Height());
+    if (!(F & SWP_NOSIZE))
+        NewRect = Bounds(NewRect.Left, NewRect.Top, std::max(Pos.cx, 0), std::max(Pos.cy, 0));
+    bool WasVisible = W.Style & WS_VISIBLE;
+    bool Show = (F & SWP_SHOWWINDOW) && !WasVisible;
+    bool Hide = (F & SWP_HIDEWINDOW) && WasVisible;
+    bool Moved = NewRect.TopLeft() != W.Rect.TopLeft();
+    bool Sized = NewRect.Width() != W.Rect.Width() || NewRect.Height() != W.Rect.Height();
+    bool ZChange =
+        !(F & SWP_NOZORDER) && !(Pos.hwndInsertAfter == HWND_TOP && IsOnTop(W) && !Moved && !Sized);
+    bool Changed = Moved || Sized || Show || Hide || ZChange || (F & SWP_FRAMECHANGED);
+    if (!Changed)
+        return false;
+    bool Redraw = !(F & SWP_NOREDRAW);
+    if (WasVisible && IsVisibleChain(W) && Redraw && (Moved || Sized || Hide))
+        InvalidateParentArea(W);
+    W.Rect = NewRect;
+    if (!(F & SWP_NOZORDER))
+        MoveInZOrder(W, Pos.hwndInsertAfter);
+    if (Show)
+        W.Style |= WS_VISIBLE;
+    if (Hide)
+        W.Style &= ~WS_VISIBLE;
+    if (!W.Parent && Sized)
+        EnsureTopLevelBuffer(W);
+    GeometryChanged();
+    if ((W.Style & WS_VISIBLE) && Redraw &&
+        (Moved || Sized || Show || (ZChange && W.Parent) || (F & SWP_FRAMECHANGED))) {
+        InvalidateWindow(W, nullptr, true, true);
+        W.FrameDirty = true;
+        MarkDirty(W);
+    }
+    if (Hide)
+        LeaveSubtree(W, false);
+    return true;
+}
+
+void NotifyWindowPos(HWND H, WINDOWPOS Pos, bool Activate) {
+    TWnd* W = FindWnd(H);
+    if (!W)
+        return;
+    if (!W->Parent)
+        if (auto* B = CurrentBackend())
+            B->TopLevelChanged(H);
+    SendTo(*W, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&Pos));
+    if (Activate && (W = FindWnd(H)) && !W->Parent && (W->Style & WS_VISIBLE) &&
+        !(W->ExStyle & WS_EX_NOACTIVATE) && !(W->Style & WS_MINIMIZE))
+        ActivateTopLevel(W, WA_ACTIVE);
+}
+
+BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    WINDOWPOS Pos{Wnd, InsertAfter, X, Y, Width, Height, Flags};
+    if (!ApplyWindowPos(*W, Pos))
+        return TRUE;
+    bool Activate =
+        !(Flags & SWP_NOACTIVATE) && ((Flags & SWP_SHOWWINDOW) || !(Flags & SWP_NOZORDER));
+    NotifyWindowPos(Wnd, Pos, Activate);
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, BOOL Repaint) {
+    return SetWindowPos(Wnd, nullptr, X, Y, Width, Height,
+                        SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
+}
+
+BOOL BringWindowToTop(HWND Wnd) {
+    return SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL ShowWindow(HWND Wnd, int Cmd) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    BOOL WasVisible = (W->Style & WS_VISIBLE) ? TRUE : FALSE;
+    bool Minimize = Cmd == SW_SHOWMINIMIZED || Cmd == SW_MINIMIZE || Cmd == SW_SHOWMINNOACTIVE;
+    bool NoActivate = Cmd == SW_SHOWNA || Cmd == SW_SHOWNOACTIVATE || Minimize;
+    if (Cmd == SW_HIDE) {
+        if (!WasVisible)
+            return FALSE;
+        SendTo(*W, WM_SHOWWINDOW, FALSE, 0);
+        return SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
+                            SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER |
+                                SWP_NOACTIVATE) &&
+               WasVisible;
+    }
+    bool WasMinimized = W->Style & WS_MINIMIZE;
+    if (Minimize)
+        W->Style |= WS_MINIMIZE;
+    else
+        W->Style &= ~WS_MINIMIZE;
+    if (!WasVisible) {
+        SendTo(*W, WM_SHOWWINDOW, TRUE, 0);
+        if (!(W = FindWnd(Wnd)))
+            return FALSE;
+    }
+    UINT Flags = SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | (NoActivate ? SWP_NOACTIVATE : 0);
+    if (WasVisible && WasMinimized != Minimize && !W->Parent) {
+        if (auto* B = CurrentBackend())
+            B->TopLevelChanged(Wnd);
+        GeometryChanged();
+    }
+    if (Minimize && !W->Parent && WinState().Active == Wnd)
+        LeaveSubtree(*W, false);
+    SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, Flags | (W->Parent ? SWP_NOZORDER : 0));
+    if (!NoActivate && (W = FindWnd(Wnd)) && !W->Parent && WinState().Active != Wnd)
+        ActivateTopLevel(W, WA_ACTIVE);
+    return WasVisible;
+}
+
+BOOL IsWindowVisible(HWND Wnd) {
+    TWnd* W = FindWnd(Wnd);
+    return W && IsVisibleChain(*W) ? TRUE : FALSE;
+}
+
+BOOL IsIconic(HWND Wnd) {
+    TWnd* W = FindWnd(Wnd);
+    return W && (W->Style & WS_MINIMIZE) ? TRUE : FALSE;
+}
+
+BOOL EnableWindow(HWND Wnd, BOOL Enable) {
+    TWnd* W = CheckWnd(Wnd);
+    if (!W)
+        return FALSE;
+    BOOL WasDisabled = (W->Style & WS_DISABLED) ? TRUE : FALSE;
+    if (bool(Enable) == !WasDisabled)
+        return WasDisabled;
+    if (!Enable) {
+        if (WinState().Capture && IsChild(Wnd, WinState().Capture))
+            SendMessage(WinState().Capture, WM_CANCELMODE, 0, 0);
+        if (WinState().Capture == Wnd)
+            SendMessage(Wnd, WM_CANCELMODE, 0, 0);
+        if (!(W = FindWnd(Wnd)))
+            return WasDisabled;
+        W->Style |= WS_DISABLED;
+        LeaveSubtree(*W, true);
+    } else {
+        W->Style &= ~WS_DISABLED;
+    }
+    SendMessage(Wnd, WM_ENABLE, Enable ? TRUE : FALSE, 0);
+    return WasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND Wnd) {
+    TWnd* W = FindWnd(Wnd);
+    return W && !(W->Style & WS_DISABLED) ? TRUE : FALSE;
+}
