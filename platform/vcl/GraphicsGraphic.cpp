@@ -1,0 +1,32 @@
+#include "GraphicsGraphic.h"
+
+#include "classes/FileStream.h"
+
+void TGraphic::SetTransparent(bool Value) {
+    if (Value == FTransparent)
+        return;
+    FTransparent = Value;
+    Changed();
+}
+
+void TGraphic::SetModified(bool Value) {
+    if (Value)
+        Changed();
+    else
+        FModified = false;
+}
+
+void TGraphic::Changed() {
+    FModified = true;
+    OnChange(this);
+}
+
+void TGraphic::LoadFromFile(const std::string& FileName) {
+    TFileStream Stream(FileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(Stream);
+}
+
+void TGraphic::SaveToFile(const std::string& FileName) {
+    TFileStream Stream(FileName, fmCreate);
+    SaveToStream(Stream);
+}
