@@ -18,6 +18,8 @@ RVX_SET(TComponentStyle, TComponentStyleItem)
 RVX_ENUM(TOperation, opInsert, opRemove)
 
 class TComponent;
+class TReader;
+class TWriter;
 using TComponentClass = TClass;
 using TGetChildProc = std::function<void(TComponent*)>;
 
@@ -110,6 +112,15 @@ public:
     virtual void SetParentComponent(TComponent* Value);
     // Completes a component after it was read: clears csLoading.
     virtual void Loaded();
+    // Streaming of this component's own data (properties and children).
+    virtual void ReadState(TReader* Reader);
+    virtual void WriteState(TWriter* Writer);
+    // Non-visual components keep their designer position in DesignInfo and store it as the
+    // Left (low word) and Top (high word) pseudo-properties.
+    void DefineProperties(TFiler* Filer) override;
+    // True when Left and Top are real published properties (controls): DesignInfo then stays
+    // out of the stream.
+    virtual bool PositionIsPublished() const { return false; }
     virtual void Updating() { FComponentState.Include(csUpdating); }
     virtual void Updated() { FComponentState.Exclude(csUpdating); }
 

@@ -1,5 +1,8 @@
 #include "Strings.h"
 
+#include "Reader.h"
+#include "Writer.h"
+
 #include "rtl/Exceptions.h"
 #include "rtl/StrUtils.h"
 
@@ -489,4 +492,32 @@ void TStringList::Changed() {
 void TStringList::Changing() {
     if (UpdateCount() == 0)
         OnChanging(this);
+}
+
+void TStrings::DefineProperties(TFiler* Filer) {
+    auto* Inherited = dynamic_cast<TStrings*>(Filer->Ancestor());
+    bool HasData = Filer->Ancestor() ? !Inherited || !Equals(Inherited) : Count() > 0;
+    Filer->DefineProperty(
+        "Strings",
+        [this](TReader* Reader) {
+            Reader->ReadListBegin();
+            BeginUpdate();
+            try {
+                Clear();
+                while (!Reader->EndOfList())
+                    Add(Reader->ReadString());
+            } catch (...) {
+                EndUpdate();
+                throw;
+            }
+            EndUpdate();
+            Reader->ReadListEnd();
+        },
+        [this](TWriter* Writer) {
+            Writer->WriteListBegin();
+            for (int I = 0; I < Count(); ++I)
+                Writer->WriteString(Get(I));
+            Writer->WriteListEnd();
+        },
+        HasData);
 }

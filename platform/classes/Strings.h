@@ -70,6 +70,9 @@ public:
 
     void Assign(TPersistent* Source) override;
     virtual bool CaseSensitive() const { return false; }
+    // The lines are stored as the list property "Strings", when they differ from the ancestor's
+    // (or, without one, when there are any).
+    void DefineProperties(TFiler* Filer) override;
 
 protected:
     virtual void SetUpdateState(bool Updating);

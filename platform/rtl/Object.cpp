@@ -74,6 +74,11 @@ const TFieldInfo* TMetaClass::FindField(std::string_view Name) const {
     return nullptr;
 }
 
+const std::vector<TFieldInfo>& TMetaClass::OwnFields() const {
+    EnsurePublished();
+    return FFields;
+}
+
 const TMethodEntry* TMetaClass::FindMethod(std::string_view Name) const {
     for (const TMetaClass* C = this; C; C = C->FParent)
         if (const TMethodTable* Table = C->MethodTable())

@@ -56,6 +56,8 @@ public:
 
     // Published fields and methods of this class and its ancestors.
     const TFieldInfo* FindField(std::string_view Name) const;
+    // This class's own published fields, in declaration order (the ancestors' are theirs).
+    const std::vector<TFieldInfo>& OwnFields() const;
     const TMethodEntry* FindMethod(std::string_view Name) const;
     const TMethodEntry* FindMethodByCode(const void* Code) const;
     void* MethodAddress(std::string_view Name) const;

@@ -1,0 +1,191 @@
+// The structure of what the writer writes: components with their flags, children and the
+// ancestors they are compared with.
+#include "Writer.h"
+
+#include "Collection.h"
+#include "Component.h"
+#include "MemoryStream.h"
+
+#include "rtl/StrUtils.h"
+
+#include <cmath>
+
+namespace {
+// Marks a component and what it owns as being written for the length of a scope.
+class TWritingScope {
+public:
+    explicit TWritingScope(TComponent* Component) : FComponent(Component) { Mark(true); }
+    ~TWritingScope() { Mark(false); }
+
+private:
+    void Mark(bool Value) {
+        auto Apply = [Value](TComponent* C) {
+            if (Value)
+                C->IncludeState(csWriting);
+            else
+                C->ExcludeState(csWriting);
+        };
+        Apply(FComponent);
+        for (TComponent* Owned : FComponent->ComponentList())
+            Apply(Owned);
+    }
+    TComponent* FComponent;
+};
+} // namespace
+
+// The ancestor's children, found by name for each child written.
+struct TWriter::TAncestorChildren {
+    std::vector<TComponent*> List;
+    TTextMap<size_t> ByName;
+
+    TComponent* Find(std::string_view Name) const {
+        auto It = ByName.find(Name);
+        return It == ByName.end() ? nullptr : List[It->second];
+    }
+    size_t IndexOf(TComponent* Child) const {
+        auto It = ByName.find(Child->Name());
+        return It != ByName.end() && List[It->second] == Child ? It->second : List.size();
+    }
+};
+
+TWriter::TWriter(TStream& Stream, Longint BufSize)
+    : TFiler(Stream, BufSize), FValues(Stream, BufSize) {}
+
+TWriter::~TWriter() = default;
+
+void TWriter::SetRoot(TComponent* Value) {
+    TFiler::SetRoot(Value);
+    FLookupRoot = Value;
+}
+
+void TWriter::WriteDescendent(TComponent* ARoot, TComponent* AAncestor) {
+    FRootAncestor = AAncestor;
+    FAncestor = AAncestor;
+    SetRoot(ARoot);
+    WriteSignature();
+    WriteComponent(ARoot);
+}
+
+void TWriter::WriteComponent(TComponent* Component) {
+    TRestoreOnExit KeepAncestor(FAncestor);
+    TRestoreOnExit KeepRootAncestor(FRootAncestor);
+    TWritingScope Writing(Component);
+    if (FAncestorList)
+        FAncestor = FAncestorList->Find(Component->Name());
+    auto* AncestorComponent = dynamic_cast<TComponent*>(FAncestor);
+    if (OnFindAncestor && (!FAncestor || AncestorComponent)) {
+        OnFindAncestor(this, Component, Component->Name(), AncestorComponent, FRootAncestor);
+        FAncestor = AncestorComponent;
+    }
+    Component->WriteState(this);
+}
+
+void TWriter::WriteData(TComponent* Instance) {
+    TFilerFlags Flags;
+    if (FAncestor)
+        Flags.Include(ffInherited);
+    if (Instance->ComponentState().Contains(csInline))
+        Flags.Include(ffInline);
+    auto* AncestorComponent = dynamic_cast<TComponent*>(FAncestor);
+    // A child out of its ancestor's order (or new before inherited ones) carries its position.
+    if (FAncestorList && FAncestorPos < FAncestorList->List.size() &&
+        (!AncestorComponent || FAncestorList->List[FAncestorPos] != AncestorComponent))
+        Flags.Include(ffChildPos);
+    FValues.WritePrefix(Flags, FChildPos);
+    FValues.WriteStr(Instance->ClassName());
+    FValues.WriteStr(Instance->Name());
+    if (FAncestorList && AncestorComponent) {
+        size_t Index = FAncestorList->IndexOf(AncestorComponent);
+        if (Index < FAncestorList->List.size())
+            FAncestorPos = Index + 1;
+    }
+    ++FChildPos;
+    WriteProperties(Instance);
+    WriteListEnd();
+    if (!FIgnoreChildren)
+        WriteChildren(Instance);
+    WriteListEnd();
+}
+
+void TWriter::WriteChildren(TComponent* Instance) {
+    TRestoreOnExit KeepList(FAncestorList);
+    TRestoreOnExit KeepPos(FAncestorPos);
+    TRestoreOnExit KeepChildPos(FChildPos);
+    TRestoreOnExit KeepRoot(FRoot);
+    TRestoreOnExit KeepLookupRoot(FLookupRoot);
+    TRestoreOnExit KeepRootAncestor(FRootAncestor);
+    TAncestorChildren AncestorChildren;
+    FAncestorList = nullptr;
+    if (auto* AncestorComponent = dynamic_cast<TComponent*>(FAncestor)) {
+        if (AncestorComponent->ComponentState().Contains(csInline))
+            FRootAncestor = AncestorComponent;
+        AncestorComponent->GetChildren(
+            [&](TComponent* Child) {
+                AncestorChildren.ByName.emplace(Child->Name(), AncestorChildren.List.size());
+                AncestorChildren.List.push_back(Child);
+            },
+            FRootAncestor);
+        FAncestorList = &AncestorChildren;
+    }
+    FAncestorPos = 0;
+    FChildPos = 0;
+    // An inline component (a frame on a form) is the root of what it owns.
+    if (Instance->ComponentState().Contains(csInline) && Instance != FRoot) {
+        FRoot = Instance;
+        FLookupRoot = Instance;
+    }
+    Instance->GetChildren([this](TComponent* Child) { WriteComponent(Child); }, FRoot);
+}
+
+void TWriter::WriteCollection(TCollection* Value) {
+    TRestoreOnExit KeepAncestor(FAncestor);
+    TRestoreOnExit KeepPath(FPropPath);
+    FAncestor = nullptr;
+    FPropPath.clear();
+    FValues.WriteValue(vaCollection);
+    if (Value)
+        for (int I = 0; I < Value->Count(); ++I) {
+            WriteListBegin();
+            WriteProperties(Value->Items(I));
+            WriteListEnd();
+        }
+    WriteListEnd();
+}
+
+void TWriter::WriteChar(char16_t Value) {
+    if (Value < 0x80) {
+        char Byte = static_cast<char>(Value);
+        FValues.WriteString(std::string_view(&Byte, 1));
+    } else {
+        FValues.WriteWideString(std::u16string_view(&Value, 1));
+    }
+}
+
+void TWriter::WriteCurrency(Extended Value) {
+    FValues.WriteCurrency(static_cast<Int64>(std::llround(static_cast<double>(Value * 10000))));
+}
+
+void TWriter::WritePropName(std::string_view Name) {
+    if (FPropPath.empty())
+        FValues.WriteStr(Name);
+    else
+        FValues.WriteStr(FPropPath + std::string(Name));
+}
+
+void TWriter::DefineProperty(const std::string& Name, const TReaderProc&,
+                             const TWriterProc& WriteData, bool HasData) {
+    if (!HasData || !WriteData)
+        return;
+    WritePropName(Name);
+    WriteData(this);
+}
+
+void TWriter::DefineBinaryProperty(const std::string& Name, const TStreamProc&,
+                                   const TStreamProc& WriteData, bool HasData) {
+    if (!HasData || !WriteData)
+        return;
+    WritePropName(Name);
+    TMemoryStream Data;
+    WriteData(Data);
+    FValues.WriteBinary(Data.Memory(), static_cast<size_t>(Data.Size()));
+}
