@@ -314,6 +314,10 @@ void TX11Backend::Present(HWND Top, const TRegion& Damage) {
     XFlush(FX->Dpy);
 }
 
+void TX11Backend::Flush() {
+    XSync(FX->Dpy, False);
+}
+
 void TX11Backend::CursorShapeChanged(HCURSOR Shape) {
     FX->CurrentCursor = Shape;
     Cursor C = Shape ? FX->XCursorFor(Shape) : 0;

@@ -23,6 +23,7 @@ public:
     void TopLevelChanged(HWND Top) override;
     void TopLevelDestroyed(HWND Top) override;
     void Present(HWND Top, const TRegion& Damage) override;
+    void Flush() override;
     void CursorShapeChanged(HCURSOR Cursor) override;
     void CursorWarped(TPoint Screen) override;
     void CaptureChanged(HWND Top) override;

@@ -25,6 +25,8 @@ public:
     virtual void TopLevelDestroyed(HWND) {}
     // Shows the damaged part of a top-level window's pixels (TopLevelSurface).
     virtual void Present(HWND Top, const TRegion& Damage) = 0;
+    // Returns once the display has shown everything presented so far.
+    virtual void Flush() {}
 
     virtual void CursorShapeChanged(HCURSOR) {}
     virtual void CursorWarped(TPoint) {}
