@@ -121,6 +121,7 @@ TBmpImage DecodeBmp(const uint8_t* Data, size_t Size) {
     Image.Width = int(H.Width);
     Image.Height = int(Height);
     Image.BitCount = H.BitCount;
+    Image.ByteSize = Offset + Stride * size_t(Height);
     Image.Pixels.resize(size_t(H.Width) * size_t(Height));
     for (int64_t Row = 0; Row < Height; ++Row) {
         const uint8_t* Src = Data + Offset + Stride * size_t(Row);

@@ -16,6 +16,8 @@ struct TBmpImage {
     int Height = 0;
     int BitCount = 0;
     std::vector<uint32_t> Pixels; // top row first, 0x00RRGGBB
+    // Bytes of the file the image took (headers, palette and pixels), whatever its size field says.
+    size_t ByteSize = 0;
 };
 
 // The largest side and pixel count a bitmap may have; bigger images are refused.
