@@ -56,6 +56,7 @@ TComponent* TReader::ReadRootComponent(TComponent* ARoot) {
             Result->SetName(UniqueRootName(Result, Name));
         }
         SetRoot(Result);
+        FTopRoot = Result;
         FOwner = Result;
         FParent = nullptr;
         AddLoaded(Result);
@@ -74,6 +75,7 @@ TComponent* TReader::ReadRootComponent(TComponent* ARoot) {
 void TReader::ReadComponents(TComponent* AOwner, TComponent* AParent,
                              const TReadComponentsProc& Proc) {
     SetRoot(AOwner);
+    FTopRoot = AOwner;
     FOwner = AOwner;
     FParent = AParent;
     TRestoreOnExit KeepReadingData(FReadingData);
@@ -229,7 +231,9 @@ void TReader::SkipComponentRest() {
 }
 
 TClass TReader::FindComponentClass(const std::string& ClassName) {
-    TClass Result = FindFieldClass(ClassName);
+    TClass Result = FindFieldClass(FRoot, ClassName);
+    if (!Result && FTopRoot != FRoot)
+        Result = FindFieldClass(FTopRoot, ClassName);
     if (!Result)
         Result = GetClass(ClassName);
     if (!Result && OnFindComponentClass)
@@ -239,20 +243,17 @@ TClass TReader::FindComponentClass(const std::string& ClassName) {
     return Result;
 }
 
-TClass TReader::FindFieldClass(std::string_view ClassName) {
-    if (!FRoot)
+TClass TReader::FindFieldClass(TComponent* Root, std::string_view ClassName) {
+    if (!Root)
         return nullptr;
-    // The classes of the root's published fields, the most derived declaration first; built once
-    // per root class, so a large form costs one pass.
-    if (FFieldClassesOf != FRoot->ClassType()) {
-        FFieldClasses.clear();
-        FFieldClassesOf = FRoot->ClassType();
-        for (TClass C = FFieldClassesOf; C; C = C->ClassParent())
+    // Built once per root class, the most derived declaration first: a large form costs one pass.
+    auto [Entry, Added] = FFieldClasses.try_emplace(Root->ClassType());
+    if (Added)
+        for (TClass C = Root->ClassType(); C; C = C->ClassParent())
             for (const TFieldInfo& Field : C->OwnFields())
-                FFieldClasses.emplace(Field.FieldClass->ClassName(), Field.FieldClass);
-    }
-    auto It = FFieldClasses.find(ClassName);
-    return It == FFieldClasses.end() ? nullptr : It->second;
+                Entry->second.emplace(Field.FieldClass->ClassName(), Field.FieldClass);
+    auto It = Entry->second.find(ClassName);
+    return It == Entry->second.end() ? nullptr : It->second;
 }
 
 std::string TReader::UniqueRootName(TComponent* Root, const std::string& Name) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -119,7 +120,7 @@ private:
     void ReadDataInner(TComponent* Instance);
     void SkipComponentRest();
     TClass FindComponentClass(const std::string& ClassName);
-    TClass FindFieldClass(std::string_view ClassName);
+    TClass FindFieldClass(TComponent* Root, std::string_view ClassName);
     std::string UniqueRootName(TComponent* Root, const std::string& Name);
     // Gives OnError the message; true when the handler took it.
     bool Error(const std::string& Message);
@@ -155,8 +156,10 @@ private:
     // Components read, in stream order, each once: they are completed with Loaded at the end.
     std::vector<TComponent*> FLoaded;
     std::unordered_set<TComponent*> FLoadedSet;
-    TClass FFieldClassesOf = nullptr;
-    TTextMap<TClass> FFieldClasses;
+    // The root given to the read: inside an inline component its classes are still found.
+    TComponent* FTopRoot = nullptr;
+    // Per root class: the classes of its published fields (and its ancestors').
+    std::unordered_map<TClass, TTextMap<TClass>> FFieldClasses;
 };
 
 // Resolves the first part of a dotted reference ("Form2.PopupMenu1"): the forms and data
