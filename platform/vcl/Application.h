@@ -1,0 +1,78 @@
+// TApplication (Application): the title, the main form, the message loop with the key
+// pre-dispatch (CN_ notifications to the focused control before its key message), termination,
+// hint settings, and the default handling of exceptions that escape message handling.
+#pragma once
+
+#include "Forms.h"
+
+#include <exception>
+
+using TExceptionEvent = TEvent<TObject*, const std::exception&>;
+
+class TApplication : public TComponent {
+    RVX_CLASS(TApplication, TComponent)
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    void Initialize() {}
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value) { FTitle = Value; }
+    TCustomForm* MainForm() const { return FMainForm; }
+    // Creates a form owned by the application; the first one becomes the main form.
+    template <class F>
+    void CreateForm(F*& Reference) {
+        Reference = F::Create(this);
+        AdoptForm(Reference);
+    }
+    void AdoptForm(TCustomForm* Form);
+
+    // The message loop: runs until Terminate (or the main form closes).
+    void Run();
+    // Handles the messages waiting now, then returns.
+    void ProcessMessages();
+    // Waits for one message and handles it.
+    void HandleMessage();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // The key pre-dispatch: true when the focused control took the key message's notification.
+    bool IsKeyMsg(MSG& Msg);
+
+    Integer HintPause() const { return FHintPause; }
+    void SetHintPause(Integer Value) { FHintPause = Value; }
+    Integer HintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(Integer Value) { FHintHidePause = Value; }
+    TColor HintColor() const { return FHintColor; }
+    void SetHintColor(TColor Value) { FHintColor = Value; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value) { FShowHint = Value; }
+
+    // An exception escaped message handling: OnException when set, else ShowException.
+    void HandleException(TObject* Sender, const std::exception& E);
+    // The default exception dialog: shows the message in a small window; the program goes on.
+    void ShowException(const std::exception& E);
+    // The window of the last exception dialog (none when closed) and its text.
+    HWND ExceptionDialog() const;
+    const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
+
+    TExceptionEvent OnException;
+    TNotifyEvent OnIdle;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    bool ProcessMessage(MSG& Msg);
+
+    std::string FTitle;
+    TCustomForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    Integer FHintPause = 500;
+    Integer FHintHidePause = 2500;
+    TColor FHintColor = clInfoBk;
+    bool FShowHint = true;
+    HHOOK FKeyHook = nullptr;
+    std::string FLastExceptionMessage;
+};
+
+extern TApplication* Application;

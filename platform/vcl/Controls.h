@@ -1,0 +1,263 @@
+// TControl: the base of every control. Bounds in the parent's client coordinates, the VCL parent,
+// visibility and enabled state, colour and font with parent inheritance, the message path
+// (Perform -> WndProc -> designer hook -> Dispatch -> message handlers), mouse events, capture and
+// automatic dragging. Windowed controls are in WinControl.h.
+#pragma once
+
+#include "ControlsCursor.h"
+#include "GraphicsFont.h"
+#include "Messages.h"
+#include "ShiftState.h"
+
+#include "classes/Component.h"
+#include "classes/NotifyEvent.h"
+
+class TWinControl;
+class TCustomForm;
+class TPopupMenu;
+class TDragObject;
+
+RVX_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents,
+         csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight,
+         csNoDesignVisible, csReplicatable, csNoStdEvents, csDisplayDragImage, csReflector,
+         csActionClient, csMenuEvents)
+RVX_SET(TControlStyle, TControlStyleItem)
+RVX_ENUM(TControlStateItem, csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded,
+         csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking)
+RVX_SET(TControlState, TControlStateItem)
+RVX_ENUM(TDragMode, dmManual, dmAutomatic)
+RVX_ENUM(TDragKind, dkDrag, dkDock)
+RVX_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
+RVX_ENUM(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly)
+RVX_ENUM(TStyleElement, seFont, seClient, seBorder)
+RVX_SET(TStyleElements, TStyleElement)
+
+using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, Integer, Integer>;
+RVX_EVENT_TYPE(TMouseEvent,
+               "Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer")
+using TMouseMoveEvent = TEvent<TObject*, TShiftState, Integer, Integer>;
+RVX_EVENT_TYPE(TMouseMoveEvent, "Sender: TObject; Shift: TShiftState; X, Y: Integer")
+using TKeyEvent = TEvent<TObject*, Word&, TShiftState>;
+RVX_EVENT_TYPE(TKeyEvent, "Sender: TObject; var Key: Word; Shift: TShiftState")
+using TKeyPressEvent = TEvent<TObject*, char16_t&>;
+RVX_EVENT_TYPE(TKeyPressEvent, "Sender: TObject; var Key: Char")
+using TMouseWheelEvent = TEvent<TObject*, TShiftState, Integer, TPoint, bool&>;
+RVX_EVENT_TYPE(TMouseWheelEvent, "Sender: TObject; Shift: TShiftState; WheelDelta: Integer; "
+                                 "MousePos: TPoint; var Handled: Boolean")
+using TDragOverEvent = TEvent<TObject*, TObject*, Integer, Integer, TDragState, bool&>;
+RVX_EVENT_TYPE(TDragOverEvent, "Sender, Source: TObject; X, Y: Integer; State: TDragState; "
+                               "var Accept: Boolean")
+using TDragDropEvent = TEvent<TObject*, TObject*, Integer, Integer>;
+RVX_EVENT_TYPE(TDragDropEvent, "Sender, Source: TObject; X, Y: Integer")
+
+class TControl : public TComponent {
+    RVX_CLASS(TControl, TComponent)
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+    void BeforeDestruction() override;
+    static void Publish(TPublisher<TControl>& P);
+
+    // Bounds, in the parent's client coordinates.
+    Integer Left() const { return FLeft; }
+    Integer Top() const { return FTop; }
+    Integer Width() const { return FWidth; }
+    Integer Height() const { return FHeight; }
+    void SetLeft(Integer Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(Integer Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(Integer Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(Integer Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    virtual void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
+    virtual TRect ClientRect();
+    Integer ClientWidth() { return ClientRect().Width(); }
+    Integer ClientHeight() { return ClientRect().Height(); }
+    void SetClientWidth(Integer Value);
+    void SetClientHeight(Integer Value);
+    // Screen position of the client area's top-left corner.
+    virtual TPoint ClientOrigin();
+    TPoint ClientToScreen(TPoint P) {
+        TPoint O = ClientOrigin();
+        return {P.X + O.X, P.Y + O.Y};
+    }
+    TPoint ScreenToClient(TPoint P) {
+        TPoint O = ClientOrigin();
+        return {P.X - O.X, P.Y - O.Y};
+    }
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* AParent);
+
+    // Z-order among the siblings (graphic controls stay below windowed ones).
+    virtual void BringToFront();
+    virtual void SendToBack();
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    // Asks the parents to bring the control into view; shows it outside design time.
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Visible, or designing: designing controls are shown whatever Visible says.
+    bool ShowsAtDesignTime() const;
+    virtual bool Showing();
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool Value);
+
+    const std::string& Caption() const { return FText; }
+    void SetCaption(const std::string& Value) { SetText(Value); }
+    const std::string& Text() const { return FText; }
+    virtual void SetText(const std::string& Value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    // Stored rules: inherited colour and font are not written.
+    bool IsColorStored() const { return !FParentColor; }
+    bool IsFontStored() const { return !FParentFont; }
+    void SetParentColor(bool Value);
+    TFont* Font() const { return FFont; }
+    void SetFont(TFont* Value) { FFont->Assign(Value); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool Value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& Value) { FHint = Value; }
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value);
+    TStyleElements StyleElements() const { return FStyleElements; }
+    void SetStyleElements(TStyleElements Value);
+    virtual void UpdateStyleElements() {}
+
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+    TControlState ControlState() const { return FControlState; }
+    void SetControlState(TControlState Value) { FControlState = Value; }
+    // A flag the designer keeps per control.
+    bool IsControl() const { return FIsControl; }
+    void SetIsControl(bool Value) { FIsControl = Value; }
+
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+    virtual TPopupMenu* GetPopupMenu() { return FPopupMenu; }
+
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind Value) { FDragKind = Value; }
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    // Starts a drag of this control: at once, or after the mouse moved Threshold pixels.
+    void BeginDrag(bool Immediate, Integer Threshold = -1);
+    bool Dragging() const;
+    void EndDrag(bool Drop);
+
+    // Painting.
+    virtual void Invalidate();
+    virtual void Update();
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+
+    bool MouseCapture();
+    void SetMouseCapture(bool Value);
+
+    // The message path.
+    LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    virtual void WndProc(TMessage& Message);
+    // Runs this class's message handler for the message, or DefaultHandler.
+    virtual void Dispatch(TMessage& Message);
+    virtual void DefaultHandler(TMessage& Message);
+
+    // Streaming: controls are written as children of their parent.
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* Value) override;
+
+    // Drag and drop as a target.
+    virtual void DragOver(TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    virtual void DragDrop(TObject* Source, Integer X, Integer Y);
+
+    // Events.
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TMouseWheelEvent OnMouseWheel;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+
+protected:
+    friend class TWinControl;
+
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    virtual void MouseMove(TShiftState Shift, Integer X, Integer Y);
+    virtual bool DoMouseWheel(TShiftState Shift, Integer WheelDelta, TPoint MousePos);
+    // Shows the popup menu for a context-menu request at a screen point; true when it did.
+    virtual bool DoContextPopup(TPoint ScreenPos);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    virtual void VisibleChanging() {}
+    // The parent's area of this control needs repainting (graphic controls).
+    void InvalidateControl(bool IsVisible, bool IsOpaque);
+    // Follows a window that moved by itself (windowed controls).
+    void UpdateBoundsFields(const TRect& R);
+    void FontChanged(TObject* Sender);
+    void PaintControlFrame(); // nothing by default
+
+    // Message handlers of TControl.
+    void HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
+    void HandleMouseUp(TMessage& Message, TMouseButton Button);
+    void HandleDragMessage(TMessage& Message);
+
+    TWinControl* FParent = nullptr;
+    Integer FLeft = 0;
+    Integer FTop = 0;
+    Integer FWidth = 0;
+    Integer FHeight = 0;
+    bool FVisible = true;
+    bool FEnabled = true;
+    std::string FText;
+    TColor FColor = clWindow;
+    TFont* FFont = nullptr;
+    bool FParentColor = true;
+    bool FParentFont = true;
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    std::string FHint;
+    TCursor FCursor = crDefault;
+    TStyleElements FStyleElements{seFont, seClient, seBorder};
+    TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    TControlState FControlState;
+    bool FIsControl = false;
+    TPopupMenu* FPopupMenu = nullptr;
+    TComponent* FPopupMenuComponent = nullptr; // the same object, for free notification
+    TDragMode FDragMode = dmManual;
+    TDragKind FDragKind = dkDrag;
+    TCursor FDragCursor = crDrag;
+    // Set while inherited colour or font is copied from the parent, so Parent* stays true.
+    bool FTakingParentLook = false;
+};
+
+// The control under the mouse capture (a graphic control whose parent holds the capture, or the
+// windowed control owning the capture window); none when nothing of ours holds it.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* Control);
+
+// The form reached through Parent links (the control itself when it is a form); none without one.
+TCustomForm* GetParentForm(TControl* Control);
+// The designer hook that sees this control's messages: set on the parent form of a designing
+// control; none otherwise.
+class IDesignerHook;
+IDesignerHook* DesignerHookOf(TControl* Control);

@@ -1,0 +1,355 @@
+// TCustomForm: window styles from the border settings, showing and positioning, painting (or the
+// designer's grid), focus bookkeeping, close requests and deferred release, designer plumbing.
+#include "Forms.h"
+
+#include "Application.h"
+#include "Screen.h"
+
+#include "win32/WinGdi.h"
+#include "win32/WinUser.h"
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                     csDoubleClicks};
+    FVisible = false;
+    FParentColor = false;
+    FParentFont = false;
+    FColor = clBtnFace;
+    FWidth = 320;
+    FHeight = 240;
+    FCanvas = TControlCanvas::Create();
+    static_cast<TControlCanvas*>(FCanvas)->SetControl(this);
+    Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    FCanvas->Free();
+}
+
+void TCustomForm::AfterConstruction() {
+    inherited::AfterConstruction();
+    OnCreate(this);
+}
+
+void TCustomForm::BeforeDestruction() {
+    OnDestroy(this);
+    Screen->RemoveForm(this);
+    inherited::BeforeDestruction();
+    FDesigner = nullptr;
+}
+
+void TCustomForm::SetDesigner(IDesignerHook* Value) {
+    FDesigner = Value;
+}
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    bool Embedded = FParent || FParentWindow;
+    if (!Embedded)
+        Params.Style &= ~(WS_CHILD | WS_GROUP | WS_TABSTOP);
+    switch (FBorderStyle) {
+    case bsNone:
+        if (!Embedded)
+            Params.Style |= WS_POPUP;
+        break;
+    case bsSingle:
+    case bsToolWindow:
+        Params.Style |= WS_CAPTION | WS_BORDER;
+        break;
+    case bsSizeable:
+    case bsSizeToolWin:
+        Params.Style |= WS_CAPTION | WS_THICKFRAME;
+        break;
+    case bsDialog:
+        Params.Style |= WS_POPUP | WS_CAPTION;
+        Params.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+        break;
+    }
+    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin)
+        Params.ExStyle |= WS_EX_TOOLWINDOW;
+    if (FBorderStyle != bsNone) {
+        if (FBorderIcons.Contains(biSystemMenu))
+            Params.Style |= WS_SYSMENU;
+        if (FBorderStyle != bsDialog && FBorderIcons.Contains(biMinimize))
+            Params.Style |= WS_MINIMIZEBOX;
+        if (FBorderStyle != bsDialog && FBorderIcons.Contains(biMaximize))
+            Params.Style |= WS_MAXIMIZEBOX;
+    }
+}
+
+void TCustomForm::CreateWnd() {
+    inherited::CreateWnd();
+    if (FText.size())
+        SetWindowText(FHandle, FText.c_str());
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (FBorderStyle == Value)
+        return;
+    FBorderStyle = Value;
+    if (HandleAllocated() && !ComponentState().Contains(csDestroying)) {
+        bool Shown = IsWindowVisible(FHandle);
+        DestroyHandle();
+        HandleNeeded();
+        if (Shown)
+            ShowWindow(FHandle, SW_SHOW);
+    }
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+    FBorderIcons = Value;
+}
+
+void TCustomForm::SetWindowState(TWindowState Value) {
+    FWindowState = Value;
+    if (!HandleAllocated() || !IsWindowVisible(FHandle))
+        return;
+    ShowWindow(FHandle, Value == wsMinimized   ? SW_SHOWMINIMIZED
+                        : Value == wsMaximized ? SW_SHOWMAXIMIZED
+                                               : SW_RESTORE);
+}
+
+void TCustomForm::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    inherited::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TCustomForm::ApplyShowing(bool Show) {
+    if (FParent || FParentWindow) {
+        inherited::ApplyShowing(Show);
+        return;
+    }
+    if (Show == static_cast<bool>(IsWindowVisible(FHandle)))
+        return;
+    if (Show) {
+        if (!FPositioned && (FPosition == poScreenCenter || FPosition == poDesktopCenter ||
+                             FPosition == poMainFormCenter || FPosition == poOwnerFormCenter)) {
+            SetBounds((GetSystemMetrics(SM_CXSCREEN) - FWidth) / 2,
+                      (GetSystemMetrics(SM_CYSCREEN) - FHeight) / 2, FWidth, FHeight);
+        }
+        FPositioned = true;
+        OnShow(this);
+        ShowWindow(FHandle, SW_SHOW);
+        if (FWindowState != wsNormal)
+            SetWindowState(FWindowState);
+    } else {
+        OnHide(this);
+        ShowWindow(FHandle, SW_HIDE);
+    }
+}
+
+void TCustomForm::Show() {
+    SetVisible(true);
+    BringToFront();
+}
+
+void TCustomForm::BringToFront() {
+    if (FParent) {
+        inherited::BringToFront();
+        return;
+    }
+    if (FHandle && IsWindowVisible(FHandle)) {
+        SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetActiveWindow(FHandle);
+    }
+}
+
+void TCustomForm::Paint() {
+    OnPaint(this);
+}
+
+void TCustomForm::PaintWindow(HDC DC) {
+    auto* Canvas = static_cast<TControlCanvas*>(FCanvas);
+    if (FDesigner)
+        Canvas->PaintOn(DC, [this] { FDesigner->PaintGrid(); });
+    else
+        Canvas->PaintOn(DC, [this] { Paint(); });
+}
+
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+    if (FActiveControl == Control)
+        return;
+    if (Control && (Control == this || GetParentForm(Control) != this))
+        throw EInvalidOperation("Invalid active control");
+    FActiveControl = Control;
+    if (Control && FActive && Control->CanFocus())
+        Control->SetFocus();
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* Control) {
+    FFocusedControl = Control;
+    if (Control != this)
+        FActiveControl = Control;
+    if (Control)
+        Screen->SetActive(this, Control);
+    else if (Screen->ActiveForm() == this)
+        Screen->SetActive(this, nullptr);
+    return true;
+}
+
+void TCustomForm::FocusControl(TWinControl* Control) {
+    FActiveControl = Control == this ? nullptr : Control;
+    if (HandleAllocated() && IsWindowVisible(FHandle))
+        ::SetFocus(Control->Handle());
+}
+
+bool TCustomForm::CanFocus() {
+    if (FParent)
+        return inherited::CanFocus();
+    return FVisible && FEnabled && HandleAllocated() && IsWindowVisible(FHandle);
+}
+
+void TCustomForm::SetFocus() {
+    if (FParent) {
+        inherited::SetFocus();
+        return;
+    }
+    if (!CanFocus())
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    ::SetFocus(FActiveControl ? FActiveControl->Handle() : Handle());
+}
+
+void TCustomForm::Activated(bool Value) {
+    if (FActive == Value)
+        return;
+    FActive = Value;
+    if (Value) {
+        Screen->SetActive(this, FActiveControl);
+        OnActivate(this);
+    } else {
+        OnDeactivate(this);
+    }
+}
+
+bool TCustomForm::CloseQuery() {
+    bool CanClose = true;
+    OnCloseQuery(this, CanClose);
+    return CanClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+    OnClose(this, Action);
+}
+
+void TCustomForm::Close() {
+    if (!CloseQuery())
+        return;
+    TCloseAction Action = FFormStyle == fsMDIChild
+                              ? (FBorderIcons.Contains(biMinimize) ? caMinimize : caNone)
+                              : caHide;
+    DoClose(Action);
+    if (Action == caNone)
+        return;
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (Action) {
+    case caHide:
+        Hide();
+        break;
+    case caMinimize:
+        SetWindowState(wsMinimized);
+        break;
+    default:
+        Release();
+        break;
+    }
+}
+
+void TCustomForm::Release() {
+    PostMessage(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_CLOSE:
+        Close();
+        return;
+    case CM_RELEASE:
+        Free();
+        return;
+    case WM_ACTIVATE:
+        Activated(LOWORD(Message.WParam) != WA_INACTIVE);
+        break;
+    default:
+        break;
+    }
+    inherited::Dispatch(Message);
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove) {
+        if (AComponent == FActiveControl)
+            FActiveControl = nullptr;
+        if (AComponent == FFocusedControl)
+            FFocusedControl = nullptr;
+    }
+    if (FDesigner)
+        FDesigner->Notification(AComponent, Operation);
+}
+
+void TCustomForm::ValidateRename(TComponent* AComponent, const std::string& CurName,
+                                 const std::string& NewName) {
+    inherited::ValidateRename(AComponent, CurName, NewName);
+    if (FDesigner)
+        FDesigner->ValidateRename(AComponent, CurName, NewName);
+}
+
+void TCustomForm::GetChildren(TGetChildProc Proc, TComponent* Root) {
+    // Components without a parent (menus, timers, ...) first, then the controls.
+    for (TComponent* C : ComponentList())
+        if (!C->HasParent())
+            Proc(C);
+    inherited::GetChildren(Proc, Root);
+}
+
+void TForm::Publish(TPublisher<TForm>& P) {
+    P.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+    P.Property("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth).Stored(false);
+    P.Property("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight).Stored(false);
+    P.Property("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace);
+    P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
+    P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(false);
+    P.Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
+        .Default(bsSizeable);
+    P.Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
+        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
+    P.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
+    P.Property("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
+    P.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
+        .Default(wsNormal);
+    P.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
+    P.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+    P.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+    P.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
+    P.Property("HorzScrollBar", &TScrollingWinControl::HorzScrollBar,
+               &TScrollingWinControl::SetHorzScrollBar);
+    P.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar,
+               &TScrollingWinControl::SetVertScrollBar);
+    // Kept for form files written by other tools; they change nothing here.
+    P.Property("OldCreateOrder", &TForm::FOldCreateOrder).Default(false);
+    P.Property("PixelsPerInch", &TForm::FPixelsPerInch).NoDefault();
+    P.Property("TextHeight", &TForm::FTextHeight).NoDefault();
+    P.Property("Scaled", &TForm::FScaled).Default(true);
+    P.Property("OnActivate", &TCustomForm::OnActivate);
+    P.Property("OnClick", &TControl::OnClick);
+    P.Property("OnClose", &TCustomForm::OnClose);
+    P.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
+    P.Property("OnCreate", &TCustomForm::OnCreate);
+    P.Property("OnDblClick", &TControl::OnDblClick);
+    P.Property("OnDeactivate", &TCustomForm::OnDeactivate);
+    P.Property("OnDestroy", &TCustomForm::OnDestroy);
+    P.Property("OnDragDrop", &TControl::OnDragDrop);
+    P.Property("OnDragOver", &TControl::OnDragOver);
+    P.Property("OnHide", &TCustomForm::OnHide);
+    P.Property("OnKeyDown", &TWinControl::OnKeyDown);
+    P.Property("OnKeyPress", &TWinControl::OnKeyPress);
+    P.Property("OnKeyUp", &TWinControl::OnKeyUp);
+    P.Property("OnMouseDown", &TControl::OnMouseDown);
+    P.Property("OnMouseMove", &TControl::OnMouseMove);
+    P.Property("OnMouseUp", &TControl::OnMouseUp);
+    P.Property("OnMouseWheel", &TControl::OnMouseWheel);
+    P.Property("OnPaint", &TCustomForm::OnPaint);
+    P.Property("OnShow", &TCustomForm::OnShow);
+}

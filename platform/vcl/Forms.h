@@ -1,0 +1,171 @@
+// TCustomForm and TForm: top-level windows (or embedded ones through ParentWindow) with a caption,
+// border style and icons, position, scroll bars, a focused control, close requests and a designer
+// hook. TScrollingWinControl holds the scroll bars that forms and frames share.
+#pragma once
+
+#include "ControlsCustom.h"
+#include "DesignerHook.h"
+#include "GraphicsCanvas.h"
+
+RVX_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
+RVX_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
+RVX_SET(TBorderIcons, TBorderIcon)
+RVX_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+         poDesktopCenter, poMainFormCenter, poOwnerFormCenter)
+RVX_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
+RVX_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
+RVX_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+RVX_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
+
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+RVX_EVENT_TYPE(TCloseEvent, "Sender: TObject; var Action: TCloseAction")
+using TCloseQueryEvent = TEvent<TObject*, bool&>;
+RVX_EVENT_TYPE(TCloseQueryEvent, "Sender: TObject; var CanClose: Boolean")
+
+class TScrollingWinControl;
+
+// One scroll bar of a scrolling control: its range, position and visibility.
+class TControlScrollBar : public TPersistent {
+    RVX_CLASS(TControlScrollBar, TPersistent)
+public:
+    TControlScrollBar(TScrollingWinControl* AControl, TScrollBarKind AKind)
+        : FControl(AControl), FKind(AKind) {}
+    static void Publish(TPublisher<TControlScrollBar>& P);
+    void Assign(TPersistent* Source) override;
+
+    TScrollBarKind Kind() const { return FKind; }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    Integer Range() const { return FRange; }
+    void SetRange(Integer Value);
+    Integer Position() const { return FPosition; }
+    void SetPosition(Integer Value);
+    // The current scroll position; 0 while the bar is hidden.
+    Integer ScrollPos() const { return FVisible ? FPosition : 0; }
+    Integer Increment() const { return FIncrement; }
+    void SetIncrement(Integer Value) { FIncrement = Value; }
+
+private:
+    void Changed();
+
+    TScrollingWinControl* FControl;
+    TScrollBarKind FKind;
+    bool FVisible = true;
+    Integer FRange = 0;
+    Integer FPosition = 0;
+    Integer FIncrement = 8;
+};
+
+class TScrollingWinControl : public TWinControl {
+    RVX_CLASS(TScrollingWinControl, TWinControl)
+public:
+    explicit TScrollingWinControl(TComponent* AOwner);
+    ~TScrollingWinControl() override;
+
+    TControlScrollBar* HorzScrollBar() const { return FHorzScrollBar; }
+    void SetHorzScrollBar(TControlScrollBar* Value) { FHorzScrollBar->Assign(Value); }
+    TControlScrollBar* VertScrollBar() const { return FVertScrollBar; }
+    void SetVertScrollBar(TControlScrollBar* Value) { FVertScrollBar->Assign(Value); }
+    // Scrolls the children by the position change of a bar.
+    virtual void ScrollBarChanged(TControlScrollBar* Bar, Integer OldPosition);
+
+private:
+    TControlScrollBar* FHorzScrollBar;
+    TControlScrollBar* FVertScrollBar;
+};
+
+class TCustomForm : public TScrollingWinControl {
+    RVX_CLASS(TCustomForm, TScrollingWinControl)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    // A form without stored content.
+    static TCustomForm* CreateNew(TComponent* AOwner) { return Create(AOwner); }
+    ~TCustomForm() override;
+    void BeforeDestruction() override;
+    void AfterConstruction() override;
+
+    IDesignerHook* Designer() const { return FDesigner; }
+    void SetDesigner(IDesignerHook* Value);
+    TCanvas* Canvas() const { return FCanvas; }
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState Value);
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* Control);
+    // Records the control that has the focus; false refuses the focus change.
+    virtual bool SetFocusedControl(TWinControl* Control);
+    TWinControl* FocusedControl() const { return FFocusedControl; }
+    void FocusControl(TWinControl* Control);
+    bool Active() const { return FActive; }
+
+    bool CanFocus() override;
+    void SetFocus() override;
+    void BringToFront() override;
+    void Show();
+    void Close();
+    virtual bool CloseQuery();
+    // Destroys the form after the message being handled now.
+    void Release();
+
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void ValidateRename(TComponent* AComponent, const std::string& CurName,
+                        const std::string& NewName) override;
+    void GetChildren(TGetChildProc Proc, TComponent* Root) override;
+    void Dispatch(TMessage& Message) override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPaint;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void PaintWindow(HDC DC) override;
+    void ApplyShowing(bool Show) override;
+    virtual void Paint();
+    virtual void DoClose(TCloseAction& Action);
+    void Activated(bool Value);
+
+    IDesignerHook* FDesigner = nullptr;
+    TCanvas* FCanvas;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TPosition FPosition = poDesigned;
+    TFormStyle FFormStyle = fsNormal;
+    TWindowState FWindowState = wsNormal;
+    TWinControl* FActiveControl = nullptr;
+    TWinControl* FFocusedControl = nullptr;
+    bool FActive = false;
+    bool FPositioned = false;
+    bool FShownOnce = false;
+};
+
+class TForm : public TCustomForm {
+    RVX_CLASS(TForm, TCustomForm)
+public:
+    explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+    static TForm* CreateNew(TComponent* AOwner) { return Create(AOwner); }
+    static void Publish(TPublisher<TForm>& P);
+
+private:
+    bool FOldCreateOrder = false;
+    Integer FPixelsPerInch = 96;
+    Integer FTextHeight = 13;
+    bool FScaled = true;
+};
