@@ -1,0 +1,134 @@
+// Menus: TMenuItem trees and TPopupMenu, which opens a real popup window at a screen point and
+// lets the user choose an item with the mouse or the keyboard. Choosing runs the item's Click.
+#pragma once
+
+#include "classes/Component.h"
+#include "classes/NotifyEvent.h"
+#include "win32/Win32Types.h"
+
+#include <string>
+#include <vector>
+
+class TMenu;
+
+using TShortCut = uint16_t;
+
+class TMenuItem : public TComponent {
+    RVX_CLASS(TMenuItem, TComponent)
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    ~TMenuItem() override;
+    static void Publish(TPublisher<TMenuItem>& P);
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value) { FChecked = Value; }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; }
+    bool RadioItem() const { return FRadioItem; }
+    void SetRadioItem(bool Value) { FRadioItem = Value; }
+    uint8_t GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(uint8_t Value) { FGroupIndex = Value; }
+    int32_t ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int32_t Value) { FImageIndex = Value; }
+    TShortCut ShortCut() const { return FShortCut; }
+    void SetShortCut(TShortCut Value) { FShortCut = Value; }
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& Value) { FHint = Value; }
+    TNotifyEvent OnClick;
+
+    // A caption of "-" makes the item a separator.
+    bool IsLine() const { return FCaption == "-"; }
+    // Runs OnClick; designer items override it.
+    virtual void Click();
+
+    int Count() const { return static_cast<int>(FItems.size()); }
+    TMenuItem* Items(int Index) const;
+    int IndexOf(const TMenuItem* Item) const;
+    TMenuItem* Parent() const { return FParent; }
+    void Add(TMenuItem* Item);
+    void Insert(int Index, TMenuItem* Item);
+    // Takes the item out without freeing it.
+    void Remove(TMenuItem* Item);
+    void Delete(int Index) { Remove(Items(Index)); }
+    // Frees every sub-item.
+    void Clear();
+    // The menu whose tree holds this item, if any.
+    TMenu* GetParentMenu() const;
+
+    // Streaming: sub-items are children of their item in form files.
+    void GetChildren(TGetChildProc Proc, TComponent* Root) override;
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override;
+    void SetParentComponent(TComponent* Value) override;
+    void SetChildOrder(TComponent* Child, int Order) override;
+
+private:
+    friend class TMenu;
+    std::string FCaption;
+    bool FChecked = false;
+    bool FEnabled = true;
+    bool FVisible = true;
+    bool FRadioItem = false;
+    uint8_t FGroupIndex = 0;
+    int32_t FImageIndex = -1;
+    TShortCut FShortCut = 0;
+    std::string FHint;
+    std::vector<TMenuItem*> FItems;
+    TMenuItem* FParent = nullptr;
+    TMenu* FMenu = nullptr; // set on a menu's root item
+};
+
+class TMenu : public TComponent {
+    RVX_CLASS(TMenu, TComponent)
+public:
+    explicit TMenu(TComponent* AOwner);
+    ~TMenu() override;
+    // The root item; the menu's items are its sub-items.
+    TMenuItem* Items() const { return FItems; }
+    void GetChildren(TGetChildProc Proc, TComponent* Root) override;
+    void SetChildOrder(TComponent* Child, int Order) override;
+
+private:
+    TMenuItem* FItems;
+};
+
+class TPopupMenu : public TMenu {
+    RVX_CLASS(TPopupMenu, TMenu)
+public:
+    explicit TPopupMenu(TComponent* AOwner);
+    ~TPopupMenu() override;
+    static void Publish(TPublisher<TPopupMenu>& P);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+    // Whether a control's context-menu request opens this menu (False: nothing pops up).
+    bool AutoPopup() const { return FAutoPopup; }
+    void SetAutoPopup(bool Value) { FAutoPopup = Value; }
+    // The component the menu was opened for (set by whoever opens it).
+    TComponent* PopupComponent() const { return FPopupComponent; }
+    void SetPopupComponent(TComponent* Value);
+    TPoint PopupPoint() const { return FPopupPoint; }
+    TNotifyEvent OnPopup;
+
+    // Runs OnPopup, then opens the menu with its top-left corner at the screen point (moved to
+    // stay on the screen). The menu stays open, driven by the message loop, until an item is
+    // chosen or the user dismisses it; choosing closes it, then runs the item's Click.
+    virtual void Popup(int X, int Y);
+    // Whether this menu is open now.
+    bool IsOpen() const;
+    void CloseMenu();
+
+protected:
+    virtual void DoPopup(TObject* Sender) { OnPopup(Sender); }
+
+private:
+    bool FAutoPopup = true;
+    TComponent* FPopupComponent = nullptr;
+    TPoint FPopupPoint{-1, -1};
+};
+
+// The popup windows of the open menu, the top-level menu first; empty when no menu is open.
+std::vector<HWND> OpenMenuWindows();
