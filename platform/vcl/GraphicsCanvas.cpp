@@ -167,6 +167,14 @@ void TCanvas::TextRect(const TRect& Rect, int X, int Y, const std::string& Text)
     Changed();
 }
 
+int TCanvas::DrawText(const std::string& Text, TRect& Rect, UINT Format) {
+    RequireTools(tsFont | tsBrush);
+    int Height = ::DrawText(FHandle, Text.data(), static_cast<int>(Text.size()), &Rect, Format);
+    if (!(Format & DT_CALCRECT))
+        Changed();
+    return Height;
+}
+
 TSize TCanvas::TextExtent(const std::string& Text) {
     RequireTools(tsFont);
     SIZE Size;

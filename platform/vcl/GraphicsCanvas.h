@@ -55,6 +55,8 @@ public:
     void TextOut(int X, int Y, const std::string& Text);
     // Fills Rect with the brush (unless clear) and draws Text at (X, Y) clipped to Rect.
     void TextRect(const TRect& Rect, int X, int Y, const std::string& Text);
+    // DrawText with the canvas font (and the brush's background mode); DT_CALCRECT measures.
+    int DrawText(const std::string& Text, TRect& Rect, UINT Format);
     TSize TextExtent(const std::string& Text);
     int TextWidth(const std::string& Text) { return TextExtent(Text).cx; }
     int TextHeight(const std::string& Text) { return TextExtent(Text).cy; }
