@@ -126,13 +126,13 @@ void AppendGeneralFloat(std::string& Out, T Value, int Precision) {
     if (AppendSpecial(Out, Value))
         return;
     TDecimal D = ExactDecimal(Value, Precision);
+    if (std::signbit(Value))
+        Out.push_back('-');
     if (D.Count == 0) {
         Out.push_back('0');
         return;
     }
-    if (std::signbit(Value))
-        Out.push_back('-');
-    if (D.Exponent > std::max(Precision, D.Count) || D.Exponent < -4)
+    if (D.Exponent > Precision || D.Exponent < -4)
         AppendScientific(Out, D);
     else
         AppendFixed(Out, D, 0);

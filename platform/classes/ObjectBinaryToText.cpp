@@ -5,7 +5,9 @@
 
 #include "Extended80.h"
 #include "FloatText.h"
+#include "TextParser.h"
 #include "ValueReader.h"
+#include "rtl/StrUtils.h"
 #include "rtl/Unicode.h"
 
 #include <algorithm>
@@ -48,11 +50,34 @@ private:
     }
 
     // Names and identifiers are written as they are stored; non-ASCII ones are UTF-8, which the
-    // byte-order mark announces.
-    void AppendName(std::string_view Name) {
+    // byte-order mark announces. A name the text could not give back is refused (an identifier
+    // "Null", which another writer stores for the null value, reads back as that value).
+    enum TNameKind { nkClass, nkComponent, nkProperty, nkIdent, nkSetElement };
+    void AppendName(std::string_view Name, TNameKind Kind) {
+        if (!IsTextSymbol(Name) && !(Kind == nkComponent && Name.empty()) &&
+            !(Kind == nkSetElement && IsTextNumber(Name)))
+            FReader.Error("Invalid name '" + std::string(Name) + "'");
+        if ((Kind == nkProperty && IsOneOf(Name, {"object", "inherited", "inline", "end"})) ||
+            (Kind == nkIdent && Name != "Null" && IsOneOf(Name, {"True", "False", "nil", "Null"})))
+            FReader.Error("Reserved word '" + std::string(Name) + "' as a name");
         if (!FNeedsBom && !IsAsciiText(Name))
             FNeedsBom = true;
         FOut += Name;
+    }
+
+    static bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Words) {
+        for (std::string_view Word : Words)
+            if (SameText(Name, Word))
+                return true;
+        return false;
+    }
+
+    // Set elements of integer sets are numbers; the text must read them back as integers.
+    static bool IsTextNumber(std::string_view Text) {
+        if (Text.starts_with('-'))
+            Text.remove_prefix(1);
+        return !Text.empty() && Text.size() <= 18 &&
+               Text.find_first_not_of("0123456789") == Text.npos;
     }
 
     void AppendInteger(Int64 Value) {
@@ -73,10 +98,10 @@ private:
         std::string ClassName = FReader.ReadStr();
         std::string_view Name = FReader.ReadStrView();
         if (!Name.empty()) {
-            AppendName(Name);
+            AppendName(Name, nkComponent);
             FOut += ": ";
         }
-        AppendName(ClassName);
+        AppendName(ClassName, nkClass);
         if (Flags.Contains(ffChildPos)) {
             FOut += " [";
             AppendInteger(ChildPos);
@@ -97,7 +122,7 @@ private:
 
     void ConvertProperty(size_t Level) {
         Indent(Level);
-        AppendName(FReader.ReadStrView());
+        AppendName(FReader.ReadStrView(), nkProperty);
         FOut += " = ";
         ConvertValue(Level);
         FOut += LineBreak;
@@ -160,7 +185,7 @@ private:
             break;
         }
         case vaIdent:
-            AppendName(FReader.ReadStrView());
+            AppendName(FReader.ReadStrView(), nkIdent);
             break;
         case vaFalse:
             FOut += "False";
@@ -194,7 +219,10 @@ private:
     }
 
     void ConvertExtended() {
-        Extended Value = ExtendedFromBytes(FReader.Take(ExtendedSize));
+        const uint8_t* Bytes = FReader.Take(ExtendedSize);
+        if (!IsCanonicalExtended(Bytes))
+            FReader.Error("Invalid floating-point value");
+        Extended Value = ExtendedFromBytes(Bytes);
         if (FOptions.FloatNotation == TFloatNotation::Fixed18)
             AppendFixedFloat(FOut, Value);
         else
@@ -235,7 +263,7 @@ private:
              Element = FReader.ReadStrView()) {
             if (!First)
                 FOut += ", ";
-            AppendName(Element);
+            AppendName(Element, nkSetElement);
             First = false;
         }
         FOut += ']';

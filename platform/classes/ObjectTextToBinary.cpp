@@ -77,6 +77,9 @@ private:
             FParser.NextToken();
             Flags += ffChildPos;
         }
+        // A length byte from $F0 up would read as the flags byte.
+        if (ClassName.size() >= 0xF0)
+            FParser.Error("Class name longer than 239 bytes");
         FWriter.WritePrefix(Flags, ChildPos);
         FWriter.WriteStr(ClassName);
         FWriter.WriteStr(Name);
@@ -120,7 +123,8 @@ private:
         return Name;
     }
 
-    void ConvertValue() {
+    // In a list, Null stays an identifier: the null value's byte would end the list.
+    void ConvertValue(bool InList = false) {
         switch (FParser.Token()) {
         case toInteger:
             if (FParser.TokenIsQWord())
@@ -137,7 +141,12 @@ private:
             ConvertString();
             break;
         case toSymbol:
-            FWriter.WriteIdent(CheckedName(FParser.TokenString()));
+            if (InList && FParser.TokenSymbolIs("Null")) {
+                FWriter.WriteValue(vaIdent);
+                FWriter.WriteStr(FParser.TokenString());
+            } else {
+                FWriter.WriteIdent(CheckedName(FParser.TokenString()));
+            }
             FParser.NextToken();
             break;
         case '[':
@@ -164,19 +173,44 @@ private:
         case 's':
             FWriter.WriteSingle(FParser.TokenFloat<float>());
             break;
-        case 'c': {
-            Extended Scaled = FParser.TokenFloat<Extended>() * CurrencyScale;
-            if (!(std::fabs(Scaled) < 9.2e18L))
-                FParser.Error("Currency value out of range");
-            FWriter.WriteCurrency(static_cast<Int64>(std::llroundl(Scaled)));
+        case 'c':
+            FWriter.WriteCurrency(ScaledCurrency());
             break;
-        }
         case 'd':
             FWriter.WriteDate(FParser.TokenFloat<double>());
             break;
         default:
             FWriter.WriteFloat(FParser.TokenFloat<Extended>());
         }
+    }
+
+    // Exact for the usual decimal text (at most four decimals); through a float otherwise.
+    Int64 ScaledCurrency() const {
+        std::string_view Text = FParser.TokenString();
+        Text.remove_suffix(1);
+        bool Negative = Text.starts_with('-');
+        std::string_view Digits = Text.substr(Negative ? 1 : 0);
+        size_t Point = Digits.find('.');
+        std::string_view Whole = Digits.substr(0, Point);
+        std::string_view Fraction = Point == Digits.npos ? "" : Digits.substr(Point + 1);
+        bool Plain = Digits.find_first_of("eE") == Digits.npos && Fraction.size() <= 4;
+        if (Plain) {
+            uint64_t Scaled = 0;
+            bool Overflow = false;
+            std::string Padded =
+                std::string(Whole) + std::string(Fraction) + std::string(4 - Fraction.size(), '0');
+            for (char C : Padded) {
+                Overflow |= Scaled > (UINT64_MAX - 9) / 10;
+                Scaled = Scaled * 10 + static_cast<uint64_t>(C - '0');
+            }
+            if (Overflow || Scaled > (uint64_t{1} << 63) - (Negative ? 0 : 1))
+                FParser.Error("Currency value out of range");
+            return static_cast<Int64>(Negative ? 0 - Scaled : Scaled);
+        }
+        Extended Scaled = FParser.TokenFloat<Extended>() * CurrencyScale;
+        if (!(std::fabs(Scaled) < 9.2e18L))
+            FParser.Error("Currency value out of range");
+        return static_cast<Int64>(std::llroundl(Scaled));
     }
 
     void ConvertString() {
@@ -220,7 +254,7 @@ private:
         while (FParser.Token() != ')') {
             if (FParser.Token() == toEOF)
                 FParser.Error("')' expected");
-            ConvertValue();
+            ConvertValue(true);
         }
         FWriter.WriteListEnd();
         FParser.NextToken();

@@ -40,6 +40,20 @@ std::string ReadRest(TStream& Stream) {
 }
 } // namespace
 
+bool IsTextSymbol(std::string_view Name) {
+    bool Start = true;
+    for (char Ch : Name) {
+        auto C = static_cast<unsigned char>(Ch);
+        if (Ch == '.' && !Start)
+            Start = true;
+        else if (Start ? IsIdentStart(C) : IsIdentChar(C))
+            Start = false;
+        else
+            return false;
+    }
+    return !Start;
+}
+
 void TTextString::AppendRaw(std::string_view Bytes) {
     if (!FWide) {
         FBytes += Bytes;

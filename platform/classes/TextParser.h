@@ -41,6 +41,10 @@ private:
     bool FWide = false;
 };
 
+// Whether Name reads back from the text form as one symbol: a letter, underscore or non-ASCII
+// byte, then those or digits, with single dots between such runs.
+bool IsTextSymbol(std::string_view Name);
+
 class TParser {
 public:
     // Reads the stream from its position to its end; a UTF-8 byte-order mark is skipped.

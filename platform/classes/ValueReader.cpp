@@ -145,8 +145,12 @@ Int64 TValueReader::ReadInt64() {
 
 Extended TValueReader::ReadFloat() {
     switch (TValueType Type = ReadValue()) {
-    case vaExtended:
-        return ExtendedFromBytes(Take(ExtendedSize));
+    case vaExtended: {
+        const uint8_t* Bytes = Take(ExtendedSize);
+        if (!IsCanonicalExtended(Bytes))
+            Error("Invalid floating-point value");
+        return ExtendedFromBytes(Bytes);
+    }
     case vaSingle:
         return ReadRaw<float>();
     case vaDate:

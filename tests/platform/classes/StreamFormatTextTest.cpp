@@ -142,7 +142,7 @@ TEST(StreamFormatText, FloatNotations) {
     const Case Cases[] = {
         {1.5L, "1.500000000000000000", "1.5"},
         {0.75L, "0.750000000000000000", "0.75"},
-        {-0.0L, "-0.000000000000000000", "0"},
+        {-0.0L, "-0.000000000000000000", "-0"},
         {1e20L, "1E20", "1E20"},
         {0.00001L, "0.000010000000000000", "0.00001"},
         {0.000001L, "0.000001000000000000", "1E-6"},
@@ -202,6 +202,8 @@ TEST(StreamFormatText, MalformedTextNamesLineAndColumn) {
         {"object A: T\n  P = ]\nend", "Invalid property value (line 2, column 7)"},
         {"object A: T [x]\nend", "Number expected (line 1, column 14)"},
         {"thing A: T\nend", "'object' expected (line 1, column 1)"},
+        {"object A: T\n  P = 1e99999\nend", "Number out of range (line 2, column 7)"},
+
         {"", "'object' expected (line 1, column 1)"},
     };
     for (auto [Text, Message] : Cases) {
@@ -211,6 +213,16 @@ TEST(StreamFormatText, MalformedTextNamesLineAndColumn) {
         } catch (const EParserError& E) {
             EXPECT_EQ(E.Message(), Message) << Text;
         }
+    }
+}
+
+TEST(StreamFormatText, OverlongClassNameIsRefused) {
+    // Its length byte would read as the flags byte.
+    try {
+        TextToBinary("object " + std::string(240, 'T') + "\nend");
+        ADD_FAILURE() << "accepted";
+    } catch (const EParserError& E) {
+        EXPECT_EQ(E.Message(), "Class name longer than 239 bytes (line 2, column 1)");
     }
 }
 
@@ -229,6 +241,16 @@ TEST(StreamFormatText, MalformedBinaryNamesTheByteOffset) {
         {Head + std::string("\x01P\x0E\x02\x05\x07", 6),
          "Invalid property value (at byte offset 13)"},
         {Head + std::string("\x00\x01", 2), "Stream read error (at byte offset 10)"},
+        // Bytes no text gives back: a pseudo-denormal float, names that are no identifiers.
+        {Head + std::string("\x01P\x05\0\0\0\0\0\0\0\x80\0\0", 13),
+         "Invalid floating-point value (at byte offset 21)"},
+        {Head + std::string("\x02P ", 3), "Invalid name 'P ' (at byte offset 11)"},
+        {Head + std::string("\x03"
+                            "end\x02\x01",
+                            6),
+         "Reserved word 'end' as a name (at byte offset 12)"},
+        {Head + std::string("\x01P\x07\x04true", 8),
+         "Reserved word 'true' as a name (at byte offset 16)"},
     };
     for (const auto& [Bytes, Message] : Cases) {
         try {
@@ -237,6 +259,22 @@ TEST(StreamFormatText, MalformedBinaryNamesTheByteOffset) {
         } catch (const EReadError& E) {
             EXPECT_EQ(E.Message(), Message) << testing::PrintToString(Bytes);
         }
+    }
+}
+
+// Values that once changed on their way through the text form.
+TEST(StreamFormatText, ValuesSurviveTheTextForm) {
+    const char* const Forms[] = {
+        "object A: T\r\n  Born = -0d\r\nend\r\n",
+        "object A: T\r\n  Price = 802807583612725.0192c\r\nend\r\n",
+        "object A: T\r\n  Price = -922337203685477.5808c\r\nend\r\n",
+        "object A: T\r\n  Big = 5.3255926290448384E16\r\nend\r\n",
+        "object A: T\r\n  Items = (\r\n    Null\r\n    1)\r\n  Value = Null\r\nend\r\n",
+    };
+    for (const char* Text : Forms) {
+        std::string Binary = TextToBinary(Text);
+        EXPECT_EQ(BinaryToText(Binary), Text);
+        EXPECT_EQ(TextToBinary(BinaryToText(Binary)), Binary);
     }
 }
 
