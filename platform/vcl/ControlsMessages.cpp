@@ -73,7 +73,8 @@ void TControl::WndProc(TMessage& Message) {
 void TControl::HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra) {
     if (FControlStyle.Contains(csCaptureMouse))
         SetMouseCapture(true);
-    if (Button == mbLeft && FControlStyle.Contains(csClickEvents))
+    // The second press of a double-click is no click.
+    if (Button == mbLeft && FControlStyle.Contains(csClickEvents) && !Extra.Contains(ssDouble))
         FControlState.Include(csClicked);
     TPoint P = Message.Pos();
     MouseDown(Button, KeysToShiftState(Message.WParamLo()) + Extra, P.X, P.Y);

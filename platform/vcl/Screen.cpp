@@ -2,6 +2,8 @@
 
 #include "Forms.h"
 
+#include "classes/Reader.h"
+
 #include "rtl/StrUtils.h"
 #include "win32/WinUser.h"
 
@@ -48,6 +50,7 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
     FHintFont->SetName("Tahoma");
     FHintFont->SetHeight(-11);
     FHintFont->SetColor(clInfoText);
+    RegisterFindGlobalComponentProc(&FindScreenForm);
 }
 
 TScreen::~TScreen() {
@@ -102,7 +105,7 @@ void TScreen::SetActive(TCustomForm* Form, TWinControl* Control) {
     FActiveControl = Control;
 }
 
-TComponent* FindGlobalComponent(std::string_view Name) {
+TComponent* FindScreenForm(std::string_view Name) {
     for (Integer I = 0; I < Screen->FormCount(); ++I) {
         TCustomForm* Form = Screen->Forms(I);
         if (SameText(Form->Name(), Name))

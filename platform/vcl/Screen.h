@@ -51,6 +51,6 @@ private:
 
 extern TScreen* Screen;
 
-// A component by a global name: a form (or a component owned by none) named so; the reader
-// resolves dotted references ("Form2.PopupMenu1") through it. None when unknown.
-TComponent* FindGlobalComponent(std::string_view Name);
+// A form by its name; registered with the reader so dotted references ("Form2.PopupMenu1")
+// resolve to components of other forms. None when unknown.
+TComponent* FindScreenForm(std::string_view Name);

@@ -164,6 +164,9 @@ static TWinControl* CreationControl = nullptr;
 void TWinControl::CreateWnd() {
     TCreateParams Params;
     CreateParams(Params);
+    // Creating the parent's window may have created ours already.
+    if (FHandle)
+        return;
     if (Params.WndParent == nullptr && (Params.Style & WS_CHILD))
         throw EInvalidOperation(Format("Control '%s' has no parent window", {Name()}));
     CreateWindowHandle(Params);

@@ -243,6 +243,9 @@ void TWinControl::Dispatch(TMessage& Message) {
         return;
     }
     case CM_VISIBLECHANGED:
+        // A top-level window exists once it is to be shown.
+        if (FVisible && !FParent && !FParentWindow)
+            HandleNeeded();
         UpdateShowing();
         return;
     case CM_DRAG:
