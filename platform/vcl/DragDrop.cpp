@@ -27,6 +27,7 @@ struct TDragState_ {
     TPoint Start;
     Integer Threshold = 5;
     bool Active = false; // the mouse moved far enough
+    bool Ending = false; // releasing the capture must not end the drag a second time
     HWND CaptureWnd = nullptr;
 };
 
@@ -89,10 +90,10 @@ void DragTo(TPoint Pos) {
 
 void DragDone(bool Drop) {
     TDragObject* Object = Drag.Object;
-    if (!Object)
+    if (!Object || Drag.Ending)
         return;
-    HWND Capture = Drag.CaptureWnd;
-    if (GetCapture() == Capture)
+    Drag.Ending = true;
+    if (GetCapture() == Drag.CaptureWnd)
         ReleaseCapture();
     TPoint Pos = Object->DragPos();
     if (TControl* Target = Object->DragTarget()) {
@@ -103,6 +104,7 @@ void DragDone(bool Drop) {
     Drag.Object = nullptr;
     Drag.Source = nullptr;
     Drag.Active = false;
+    Drag.Ending = false;
     Object->Free();
     SetCursor(Screen->Cursors(crDefault));
 }
