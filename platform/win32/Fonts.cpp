@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -46,6 +47,9 @@ struct TFontFile {
 };
 
 TFontFile MatchFile(const std::string& Family, int Weight, bool Italic) {
+    // fontconfig keeps its configuration until told to let it go.
+    static bool Registered = [] { return std::atexit(FcFini) == 0; }();
+    (void)Registered;
     TFontFile Out;
     FcPattern* P = FcPatternCreate();
     FcPatternAddString(P, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));

@@ -11,11 +11,8 @@ TEST_F(WinTest, ClickOnInactiveWindowActivatesFocusesThenDeliversButtons) {
     Screen->MoveTo({50, 50});
     ClearLog();
     Screen->Click();
-    auto Seen = Logged(
+    auto Got = LoggedPairs(
         {WM_MOUSEACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_SETCURSOR, WM_LBUTTONDOWN, WM_LBUTTONUP});
-    std::vector<std::pair<HWND, UINT>> Got;
-    for (auto& M : Seen)
-        Got.push_back({M.Wnd, M.Msg});
     std::vector<std::pair<HWND, UINT>> Want = {
         {Top, WM_MOUSEACTIVATE}, {Other, WM_ACTIVATE},  {Top, WM_ACTIVATE},  {Top, WM_SETFOCUS},
         {Top, WM_SETCURSOR},     {Top, WM_LBUTTONDOWN}, {Top, WM_SETCURSOR}, {Top, WM_LBUTTONUP}};

@@ -56,10 +56,7 @@ TEST_F(WinTest, ParentsPaintBeforeChildrenAndEraseWithTheClassBrush) {
     ClearLog();
     InvalidateRect(Top, nullptr, TRUE); // without WS_CLIPCHILDREN the child is invalid too
     Screen->RunUntilIdle();
-    auto Seen = Logged({WM_PAINT, WM_ERASEBKGND});
-    std::vector<std::pair<HWND, UINT>> Got;
-    for (auto& M : Seen)
-        Got.push_back({M.Wnd, M.Msg});
+    auto Got = LoggedPairs({WM_PAINT, WM_ERASEBKGND});
     EXPECT_EQ(
         Got,
         (std::vector<std::pair<HWND, UINT>>{

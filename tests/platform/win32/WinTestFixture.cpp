@@ -86,6 +86,14 @@ std::vector<UINT> WinTest::LoggedIds(const std::vector<UINT>& Interesting) const
     return Out;
 }
 
+std::vector<std::pair<HWND, UINT>>
+WinTest::LoggedPairs(const std::vector<UINT>& Interesting) const {
+    std::vector<std::pair<HWND, UINT>> Out;
+    for (auto& M : Logged(Interesting))
+        Out.push_back({M.Wnd, M.Msg});
+    return Out;
+}
+
 void WinTest::ClearLog() {
     Log.clear();
 }

@@ -34,6 +34,7 @@ protected:
     // Messages seen by the recording procedure, optionally only those in Interesting.
     std::vector<TLoggedMessage> Logged(const std::vector<UINT>& Interesting = {}) const;
     std::vector<UINT> LoggedIds(const std::vector<UINT>& Interesting) const;
+    std::vector<std::pair<HWND, UINT>> LoggedPairs(const std::vector<UINT>& Interesting) const;
     void ClearLog();
 
     std::unique_ptr<THeadlessBackend> Screen;

@@ -25,10 +25,7 @@ TEST_F(WinTest, KillFocusSeesTheNewFocusAndSetFocusMayPassItOn) {
     SetFocus(Panel);
     EXPECT_EQ(FocusDuringKill, Panel);
     EXPECT_EQ(GetFocus(), Inner);
-    auto Seen = Logged({WM_SETFOCUS, WM_KILLFOCUS});
-    std::vector<std::pair<HWND, UINT>> Got;
-    for (auto& M : Seen)
-        Got.push_back({M.Wnd, M.Msg});
+    auto Got = LoggedPairs({WM_SETFOCUS, WM_KILLFOCUS});
     EXPECT_EQ(
         Got,
         (std::vector<std::pair<HWND, UINT>>{
@@ -125,10 +122,7 @@ TEST_F(WinTest, CloseDestroysParentFirstAndPostsToDeadWindowsAreDropped) {
     SendMessage(Top, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(Top));
     EXPECT_FALSE(IsWindow(Child));
-    auto Seen = Logged({WM_DESTROY, WM_NCDESTROY});
-    std::vector<std::pair<HWND, UINT>> Got;
-    for (auto& M : Seen)
-        Got.push_back({M.Wnd, M.Msg});
+    auto Got = LoggedPairs({WM_DESTROY, WM_NCDESTROY});
     EXPECT_EQ(
         Got,
         (std::vector<std::pair<HWND, UINT>>{
