@@ -58,11 +58,9 @@ void TRVXMembers::TellServicesNotifiers(F&& Tell) {
     // A fresh list for this one call; a notifier that another one unregistered meanwhile may be
     // gone already and is skipped.
     TOwnedPtr<TList> Listeners = Notifiers->GetList(IRVXServicesNotifier::StaticClass());
-    for (void* Item : *Listeners) {
-        auto* Listener = static_cast<IRVXServicesNotifier*>(static_cast<TObject*>(Item));
-        if (Notifiers->IsRegistered(Listener))
-            Tell(Listener);
-    }
+    for (void* Item : *Listeners)
+        if (Notifiers->IsRegistered(static_cast<TObject*>(Item)))
+            Tell(static_cast<IRVXServicesNotifier*>(static_cast<TObject*>(Item)));
 }
 
 void TRVXMembers::RegisterMember(TObject* AMember) {

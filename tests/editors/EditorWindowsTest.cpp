@@ -72,7 +72,8 @@ TEST_F(EditorWindowsTest, AWindowThatClosesAnotherDoesNotDisturbTheWalk) {
     Open("A");
     TEditorWindow* B = Open("B");
     TEditorWindow* C = Open("C");
-    Manager->CreateCallbacks(); // a window without a handler hears nothing
+    // A window without a handler hears nothing.
+    TOwnedPtr<TRVXEditorWindowCallbacks> Silent(Manager->CreateCallbacks());
     // C, handling the update, closes B before B is reached; A still gets its update.
     C->React = [&](TRVXEditorWndCommand Command) {
         if (Command == ewcUpdateView)
