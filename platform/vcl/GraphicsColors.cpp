@@ -1,6 +1,8 @@
 #include "GraphicsColors.h"
 
+#include "GraphicsNames.h"
 #include "rtl/Exceptions.h"
+
 #include "rtl/StrUtils.h"
 #include "win32/Win32Styles.h"
 #include "win32/WinGdi.h"
@@ -9,7 +11,7 @@
 
 namespace {
 struct TColorName {
-    TColor Color;
+    TColor Value;
     const char* Name;
 };
 
@@ -78,21 +80,11 @@ uint32_t ColorToRGB(TColor Color) {
 }
 
 bool ColorToIdent(int32_t Color, std::string& Ident) {
-    for (const auto& Entry : ColorNames)
-        if (Entry.Color == Color) {
-            Ident = Entry.Name;
-            return true;
-        }
-    return false;
+    return ValueToName(ColorNames, Color, Ident);
 }
 
 bool IdentToColor(std::string_view Ident, int32_t& Color) {
-    for (const auto& Entry : ColorNames)
-        if (SameText(Entry.Name, Ident)) {
-            Color = Entry.Color;
-            return true;
-        }
-    return false;
+    return NameToValue(ColorNames, Ident, Color);
 }
 
 std::string ColorToString(TColor Color) {

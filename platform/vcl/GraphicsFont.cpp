@@ -1,6 +1,7 @@
 #include "GraphicsFont.h"
 
-#include "rtl/StrUtils.h"
+#include "GraphicsNames.h"
+
 #include "win32/WinGdi.h"
 
 #include <array>
@@ -8,7 +9,7 @@
 
 namespace {
 struct TCharsetName {
-    int32_t Charset;
+    int32_t Value;
     const char* Name;
 };
 constexpr std::array CharsetNames{
@@ -33,21 +34,11 @@ int32_t MulDivRounded(int32_t Value, int32_t Mul, int32_t Div) {
 } // namespace
 
 bool CharsetToIdent(int32_t Charset, std::string& Ident) {
-    for (const auto& Entry : CharsetNames)
-        if (Entry.Charset == Charset) {
-            Ident = Entry.Name;
-            return true;
-        }
-    return false;
+    return ValueToName(CharsetNames, Charset, Ident);
 }
 
 bool IdentToCharset(std::string_view Ident, int32_t& Charset) {
-    for (const auto& Entry : CharsetNames)
-        if (SameText(Entry.Name, Ident)) {
-            Charset = Entry.Charset;
-            return true;
-        }
-    return false;
+    return NameToValue(CharsetNames, Ident, Charset);
 }
 
 void TFont::Publish(TPublisher<TFont>& P) {

@@ -127,13 +127,17 @@ void Select(size_t Level, int Index, bool OpenSub) {
         OpenSubMenu(Level, false);
 }
 
+// The selected item of a level, or none.
+TMenuItem* SelectedItem(size_t Level) {
+    const TLevel& L = Session().Levels[Level];
+    return L.Selected < 0 ? nullptr : L.Layout.Items[size_t(L.Selected)];
+}
+
 void OpenSubMenu(size_t Level, bool SelectFirst) {
     TSession& S = Session();
     TLevel& L = S.Levels[Level];
-    if (L.Selected < 0)
-        return;
-    TMenuItem* Item = L.Layout.Items[size_t(L.Selected)];
-    if (Item->Count() == 0 || !Item->Enabled())
+    TMenuItem* Item = SelectedItem(Level);
+    if (!Item || Item->Count() == 0 || !Item->Enabled())
         return;
     CloseLevelsAbove(Level);
     const TRect& R = L.Layout.Rects[size_t(L.Selected)];
@@ -150,12 +154,8 @@ void OpenSubMenu(size_t Level, bool SelectFirst) {
 
 // Chooses an item: a sub-menu opens, an enabled command closes the menu and runs its Click.
 void Choose(size_t Level, bool FromKeyboard) {
-    TSession& S = Session();
-    TLevel& L = S.Levels[Level];
-    if (L.Selected < 0)
-        return;
-    TMenuItem* Item = L.Layout.Items[size_t(L.Selected)];
-    if (!Item->Enabled() || Item->IsLine())
+    TMenuItem* Item = SelectedItem(Level);
+    if (!Item || !Item->Enabled() || Item->IsLine())
         return;
     if (Item->Count() > 0) {
         OpenSubMenu(Level, FromKeyboard);
