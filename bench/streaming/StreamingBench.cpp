@@ -41,8 +41,21 @@ public:
     static void Publish(TPublisher<TBenchRoot>&) {}
 };
 
-TOwnedPtr<TBenchRoot> BuildForm(int Count) {
-    TOwnedPtr<TBenchRoot> Root(TBenchRoot::Create(nullptr));
+// The same root without the platform's broadcast of insertions to everything it owns (O(n) per
+// insert): what remains is the cost of the reader and writer themselves.
+class TQuietRoot : public TBenchRoot {
+    RVX_CLASS(TQuietRoot, TBenchRoot)
+public:
+    using TBenchRoot::TBenchRoot;
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        if (Operation == opRemove)
+            RemoveFreeNotification(AComponent);
+    }
+};
+
+template <class TRoot>
+TOwnedPtr<TRoot> BuildForm(int Count) {
+    TOwnedPtr<TRoot> Root(TRoot::Create(nullptr));
     Root->SetName("DataModule1");
     TBenchItem* Previous = nullptr;
     for (int I = 0; I < Count; ++I) {
@@ -66,8 +79,9 @@ std::string Written(TComponent* Root) {
     return std::string(Stream.Bytes());
 }
 
+template <class TRoot>
 void BM_WriteForm(benchmark::State& State) {
-    auto Root = BuildForm(static_cast<int>(State.range(0)));
+    auto Root = BuildForm<TRoot>(static_cast<int>(State.range(0)));
     size_t Bytes = 0;
     for (auto _ : State) {
         TMemoryStream Stream;
@@ -80,14 +94,15 @@ void BM_WriteForm(benchmark::State& State) {
     State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Bytes));
 }
 
+template <class TRoot>
 void BM_ReadForm(benchmark::State& State) {
     RegisterClass(TBenchItem::StaticClass());
-    std::string Bytes = Written(BuildForm(static_cast<int>(State.range(0))).get());
+    std::string Bytes = Written(BuildForm<TRoot>(static_cast<int>(State.range(0))).get());
     TMemoryStream Stream;
     Stream.WriteBuffer(Bytes.data(), static_cast<Int64>(Bytes.size()));
     for (auto _ : State) {
         State.PauseTiming();
-        TOwnedPtr<TBenchRoot> Root(TBenchRoot::Create(nullptr));
+        TOwnedPtr<TRoot> Root(TRoot::Create(nullptr));
         Stream.SetPosition(0);
         State.ResumeTiming();
         {
@@ -102,7 +117,26 @@ void BM_ReadForm(benchmark::State& State) {
     State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Bytes.size()));
 }
 
+// Building the form alone: every insert tells all components the owner already has.
+void BM_BuildForm(benchmark::State& State) {
+    for (auto _ : State)
+        BuildForm<TBenchRoot>(static_cast<int>(State.range(0)));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
 } // namespace
 
-BENCHMARK(BM_WriteForm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadForm)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildForm)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteForm<TQuietRoot>)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadForm<TQuietRoot>)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+// With the platform's insert broadcast: quadratic in the number of components an owner has.
+BENCHMARK(BM_WriteForm<TBenchRoot>)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadForm<TBenchRoot>)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
