@@ -294,6 +294,7 @@ private:
 
 void ObjectTextToBinary(TStream& Input, TStream& Output) {
     TMemoryStream Binary;
+    Binary.SetCapacity((Input.Size() - Input.Position()) * 3 / 5); // binary is about 55 % of text
     TTextToBinary(Input, Binary).Convert();
     Binary.SaveToStream(Output);
 }

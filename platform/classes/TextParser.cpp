@@ -1,6 +1,7 @@
 #include "TextParser.h"
 
 #include "FloatText.h"
+#include "MemoryStream.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Unicode.h"
 
@@ -32,12 +33,6 @@ bool IsBlank(char C) {
     return static_cast<unsigned char>(C) <= ' ' && C != '\0';
 }
 
-std::string ReadRest(TStream& Stream) {
-    Int64 Left = Stream.Size() - Stream.Position();
-    std::string Text(static_cast<size_t>(std::max<Int64>(Left, 0)), '\0');
-    Stream.ReadBuffer(Text.data(), static_cast<Int64>(Text.size()));
-    return Text;
-}
 } // namespace
 
 bool IsTextSymbol(std::string_view Name) {
@@ -99,9 +94,26 @@ void TTextString::Widen() {
     AppendRaw(Bytes);
 }
 
-TParser::TParser(TStream& Stream) : TParser(ReadRest(Stream)) {}
+TParser::TParser(TStream& Stream) {
+    Int64 Left = std::max<Int64>(Stream.Size() - Stream.Position(), 0);
+    if (auto* Memory = dynamic_cast<TMemoryStream*>(&Stream)) {
+        std::string_view All = Memory->Bytes();
+        FText = All.substr(std::min(static_cast<size_t>(Memory->Position()), All.size()));
+        Memory->Seek(0, soEnd);
+    } else {
+        FOwnedBytes.reset(new char[static_cast<size_t>(Left)]);
+        Stream.ReadBuffer(FOwnedBytes.get(), Left);
+        FText = {FOwnedBytes.get(), static_cast<size_t>(Left)};
+    }
+    Start();
+}
 
-TParser::TParser(std::string Text) : FText(std::move(Text)) {
+TParser::TParser(std::string Text) : FOwnedText(std::move(Text)) {
+    FText = FOwnedText;
+    Start();
+}
+
+void TParser::Start() {
     FPos = FText.data();
     FEnd = FPos + FText.size();
     if (FText.starts_with("\xEF\xBB\xBF"))

@@ -4,6 +4,7 @@
 
 #include "Stream.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,7 +48,8 @@ bool IsTextSymbol(std::string_view Name);
 
 class TParser {
 public:
-    // Reads the stream from its position to its end; a UTF-8 byte-order mark is skipped.
+    // Reads the stream from its position to its end; a UTF-8 byte-order mark is skipped. A memory
+    // stream's bytes are used where they are (the stream must stay unchanged meanwhile).
     explicit TParser(TStream& Stream);
     explicit TParser(std::string Text);
 
@@ -83,7 +85,11 @@ private:
     void ReadHexNumber();
     void ReadString();
 
-    std::string FText;
+    void Start();
+
+    std::unique_ptr<char[]> FOwnedBytes;
+    std::string FOwnedText;
+    std::string_view FText;
     const char* FPos = nullptr;
     const char* FEnd = nullptr;
     const char* FTokenStart = nullptr;
