@@ -20,9 +20,9 @@ echo "== peer (Free Pascal), 10 conversions each"
 "$peer" bench b2t "/tmp/rvx-bench-form-$n.bin" 10
 
 echo "== formconv's library (C++), text->binary and binary->text"
-"$build/bin/bench_formats" --benchmark_filter="BM_(TextToBinary|BinaryToText)/$n\$" \
+"$build/bin/bench_formats" --benchmark_filter="BM_(TextToBinary|BinaryToText)/$n/" \
   --benchmark_min_time=1 2>/dev/null | grep -E "BM_" | \
-  awk '{ for (i = 1; i <= NF; i++) if ($i ~ /\/s$/) rate = $(i-1) " " $i; print $1 ": " rate }'
+  awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^bytes_per_second=/) rate = $i; print $1 ": " rate " (bytes of input per second of wall time, M = 2^20)" }'
 
 echo "== formconv, the program (file in, file out, 10 runs each)"
 for target in binary text; do

@@ -93,11 +93,13 @@ void Convert(const std::string& Target, TMemoryStream& Input, const std::string&
     if (Target == "text") {
         ObjectBinaryToText(Binary, Output);
     } else if (Target == "binary") {
-        // Through the text form and back, so that a damaged stream is refused, not copied.
-        TMemoryStream Text;
+        // A binary input is read through once, so that a damaged stream is refused, not copied.
         Int64 Start = Binary.Position();
-        ObjectBinaryToText(Binary, Text);
-        Binary.SetPosition(Start);
+        if (&Binary == &Input) {
+            TMemoryStream Text;
+            ObjectBinaryToText(Binary, Text);
+            Binary.SetPosition(Start);
+        }
         Output.CopyFrom(Binary, Binary.Size() - Start);
     } else {
         TMemoryStream Text;

@@ -82,8 +82,19 @@ void BM_TextToBinary(benchmark::State& State) {
 void BM_BinaryToText(benchmark::State& State) {
     Convert(State, ToBinary(GeneratedText(static_cast<int>(State.range(0)))), BinaryToText);
 }
-BENCHMARK(BM_TextToBinary)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BinaryToText)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// Wall-clock time, as the peer measures itself, so that both can stand side by side.
+BENCHMARK(BM_TextToBinary)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinaryToText)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The largest real form (mostly picture data).
 const std::string& LargestRealText() {
@@ -97,8 +108,8 @@ void BM_RealTextToBinary(benchmark::State& State) {
 void BM_RealBinaryToText(benchmark::State& State) {
     Convert(State, ToBinary(LargestRealText()), BinaryToText);
 }
-BENCHMARK(BM_RealTextToBinary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RealBinaryToText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealTextToBinary)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealBinaryToText)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Memory speed for comparison: one copy of the same bytes.
 void BM_MemoryCopy(benchmark::State& State) {
@@ -110,7 +121,7 @@ void BM_MemoryCopy(benchmark::State& State) {
     }
     State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Text.size()));
 }
-BENCHMARK(BM_MemoryCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryCopy)->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -67,7 +67,7 @@ private:
 
     static bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Words) {
         for (std::string_view Word : Words)
-            if (SameText(Name, Word))
+            if (Name.size() == Word.size() && SameText(Name, Word))
                 return true;
         return false;
     }
