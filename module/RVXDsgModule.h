@@ -4,6 +4,9 @@
 // process-wide component-change registry.
 #pragma once
 
+#include "ModuleEvents.h"
+#include "ModuleStreamTypes.h"
+#include "ModuleTraits.h"
 #include "UniqueNameIndex.h"
 
 #include "objects/ListenerList.h"
@@ -11,9 +14,15 @@
 #include "classes/Component.h"
 #include "classes/List.h"
 #include "classes/NotifyEvent.h"
+#include "classes/Reader.h"
+#include "classes/StreamFormat.h"
+#include "classes/Writer.h"
 #include "rtl/Types.h"
 
+#include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class TRVXModule;
 
@@ -100,6 +109,77 @@ public:
 
     static void Publish(TPublisher<TRVXModule>& P);
 
+    // ---- Event handler binding ----
+    // The handler an event property is bound to; empty without a root or for a value that is
+    // not one of the module's handlers (a real compiled method included).
+    TRVXEventValue GetEventProp(TPersistent* AInstance, PPropInfo APropInfo);
+    // Binds the property to the handler (owner none: the root), or clears it for an empty name.
+    void SetEventProp(TPersistent* AInstance, PPropInfo APropInfo, const TRVXEventValue& AValue);
+    // Button1's OnClick gives Button1Click, the root TForm2's OnCreate gives Form2Create.
+    TRVXString GetEventHandlerName(TPersistent* AInstance, const TRVXString& AEventName,
+                                   PTypeInfo AEventTypeInfo);
+    bool IsValidEventHandlerName(const TRVXString& AName);
+    void CheckEventHandler(const TRVXEventValue& AValue);
+    void GetEventHandlerList(PTypeInfo AEventTypeInfo, TStrings* AResult);
+    void EnsureEventHandlerSource(const TRVXString& AName, const TRVXString& AOldName,
+                                  PTypeInfo AEventTypeInfo, bool AShowSource);
+    // False when OnValidateEventHandler cancelled.
+    bool ValidateEventHandlers();
+    void HookEvents();
+
+    // The handler records, in creation order.
+    int EventHandlerCount() const { return static_cast<int>(FEventHandlers.size()); }
+    TEventHandler* EventHandlers(int Index) const { return FEventHandlers.at(Index).get(); }
+    TEventHandler* FindEventHandler(TComponent* AOwner, const TRVXString& AName) const;
+    TEventHandler* FindEventHandlerById(int32_t AId) const;
+    TEventHandler* GetOrCreateEventHandler(TComponent* AOwner, const TRVXString& AName);
+    void PurgeUnusedEventHandlers();
+    void RenameEventHandler(TComponent* AOwner, const TRVXString& ANewName,
+                            const TRVXString& AOldName);
+    // True for the root and for inline frames owned through inline frames by the root.
+    bool IsValidEventHandlerOwner(TComponent* AOwner) const;
+    // The owner handlers read from a stream get.
+    TComponent* ReadingEventOwner() const { return FReadingEventOwner; }
+    IModuleTraits* Traits() const { return FTraits.get(); }
+
+    // ---- Streaming ----
+    // sofUnknown and sofText write the text form; every other format the resource-wrapped binary.
+    void SaveToStream(TStream& AStream, TStreamOriginalFormat AFormat);
+    // Replaces the root's content; a stream rejected before reading leaves the root untouched.
+    void LoadFromStream(TStream& AStream);
+    // Writes a file beside AFileName and renames it into place, so a failed save leaves the
+    // previous file as it was.
+    void SaveToFile(const TRVXString& AFileName, TStreamOriginalFormat AFormat);
+    void LoadFromFile(const TRVXString& AFileName);
+    int ReadLevel() const { return FReadLevel; }
+    int WriteLevel() const { return FWriteLevel; }
+
+    // ---- Frames ----
+    // The module a frame on the root was designed in: its mapped name, or its class name.
+    TRVXString GetFrameModuleName(TComponent* AFrame) const;
+    void SetFrameModuleName(TComponent* AFrame, const TRVXString& AValue);
+    // A new frame of that frame module owned by the root, made by the host.
+    TComponent* InsertFrame(const TRVXString& AFrameModuleName);
+
+    // ---- Clipboard ----
+    // Per component: signature and the component; then one end-of-list marker.
+    void ClipboardSave(TStream& AStream, TList* AComponents);
+    // Reads every entry under the root, AParent parenting the top-level ones; clashing names are
+    // replaced and references among the pasted components follow them.
+    void ClipboardLoad(TStream& AStream, TComponent* AParent, const TReadComponentsProc& AProc);
+
+    TRVXModuleOnValidateEventHandlerName OnValidateEventHandlerName;
+    TRVXModuleOnGetEventHandlerName OnGetEventHandlerName;
+    TRVXModuleOnGetEventHandlerList OnGetEventHandlerList;
+    TRVXModuleOnEnsureEventHandlerSource OnEnsureEventHandlerSource;
+    TRVXModuleOnValidateEventHandler OnValidateEventHandler;
+    TRVXModuleOnHookEvent OnHookEvent;
+    TRVXModuleOnLoadError OnLoadError;
+    TRVXOnGetLoadingCompRef OnGetLoadingCompRef;
+    TRVXModuleOnQueryFrameData OnQueryFrameData;
+    // The module's own events beyond naming, for Publish.
+    static void PublishStreamingEvents(TPublisher<TRVXModule>& P);
+
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void DoRootChange();
@@ -120,6 +200,50 @@ private:
     void DeleteEventHandlersOf(TComponent* AOwner);
     void ClearFramesMap();
     void RemoveFrameOf(TComponent* AComponent);
+
+    // ---- Event handler binding, streaming, frames and clipboard ----
+    void DeleteEventHandler(TEventHandler* AHandler);
+    void UnbindAll(TEventHandler* AHandler);
+    void WatchIfNeeded(TComponent* AComponent);
+    void
+    ForEachBoundEvent(const std::function<void(TPersistent*, PPropInfo, TEventHandler*)>& AProc);
+    // BeginRead answers the previous handler owner, which EndRead puts back.
+    TComponent* BeginRead(TComponent* AEventOwner, TReader* AReader);
+    void EndRead(TComponent* APreviousEventOwner);
+    void BeginWrite(TWriter* AWriter);
+    void EndWrite();
+    void ReadRoot(TStream& AStream);
+    void WriteRoot(TStream& AStream);
+    void WriteFileInPlace(const TRVXString& AFileName, const TRVXString& ATempName,
+                          TStreamOriginalFormat AFormat);
+    void ReaderError(TReader* Reader, const std::string& Message, bool& Handled);
+    void ReaderFindComponentInstance(TReader* Reader, const std::string& Name,
+                                     TComponent*& Instance);
+    void ReaderFindComponentClass(TReader* Reader, const std::string& ClassName, TClass& Class);
+    void ReaderCreateComponent(TReader* Reader, TClass Class, TComponent*& Component);
+    void ReaderSetName(TReader* Reader, TComponent* Component, std::string& Name);
+    void ReaderReferenceName(TReader* Reader, std::string& Name);
+    void WriterFindAncestor(TWriter* Writer, TComponent* Component, const std::string& Name,
+                            TComponent*& Ancestor, TComponent*& RootAncestor);
+    bool QueryFrameModule(const TRVXString& AName, TRVXModule*& AModule);
+    bool QueryFrameBase(const TRVXString& AName, TComponent* AOwner, TComponent*& AFrame);
+    void AddFrame(TComponent* AFrame, const TRVXString& AModuleName);
+    bool HasFrameEntry(TComponent* AComponent) const;
+
+    int FReadLevel = 0;
+    int FWriteLevel = 0;
+    TComponent* FReadingEventOwner = nullptr;
+    TRVXString FCreateCompClassName;
+    std::unique_ptr<IModuleTraits> FTraits = std::make_unique<TWin32Traits>(this);
+    std::vector<std::unique_ptr<TFrameMapItem>> FFramesMap;
+    std::vector<TComponent*> FAncestoredComps;
+    std::vector<std::unique_ptr<TEventHandler>> FEventHandlers;
+    std::map<std::pair<TComponent*, TRVXString>, TEventHandler*> FHandlersByOwnerName;
+    std::unordered_map<int32_t, TEventHandler*> FHandlersById;
+    std::unordered_map<TComponent*, int> FHandlerCountByOwner;
+    uint16_t FNextEventHandlerId = 1;
+    std::unique_ptr<TNameReplaces> FReaderNameReplaces;
+    // ---- end of event binding, streaming, frames and clipboard ----
 
     TRVXModuleState FState;
     TComponent* FRoot = nullptr;

@@ -1,0 +1,47 @@
+// The clipboard stream of a list of components, and the name replacement that lets pasted
+// components take free names while references among them follow.
+#include "AtExit.h"
+#include "ModuleMessages.h"
+#include "RVXDsgModule.h"
+
+void TRVXModule::ClipboardSave(TStream& AStream, TList* AComponents) {
+    RequireRoot();
+    TWriter Writer(AStream, 1024);
+    BeginWrite(&Writer);
+    TAtExit End([this] { EndWrite(); });
+    Writer.SetRoot(FRoot);
+    if (AComponents)
+        for (void* Item : *AComponents) {
+            Writer.WriteSignature();
+            Writer.WriteComponent(static_cast<TComponent*>(Item));
+        }
+    Writer.WriteListEnd();
+}
+
+void TRVXModule::ClipboardLoad(TStream& AStream, TComponent* AParent,
+                               const TReadComponentsProc& AProc) {
+    RequireRoot();
+    FReaderNameReplaces = std::make_unique<TNameReplaces>();
+    TAtExit DropReplaces([this] { FReaderNameReplaces.reset(); });
+    TReader Reader(AStream, 1024);
+    TComponent* Previous = BeginRead(FRoot, &Reader);
+    TAtExit End([this, Previous] { EndRead(Previous); });
+    Reader.ReadComponents(FRoot, AParent, AProc);
+}
+
+// A taken name gives way to a class-based one; the pair is kept for the references.
+void TRVXModule::ReaderSetName(TReader*, TComponent* Component, std::string& Name) {
+    if (!FReaderNameReplaces || Name.empty() || IsUniqueCompName(Name))
+        return;
+    TRVXString NewName = GetUniqueCompName(Component->ClassName());
+    FReaderNameReplaces->Add(Name, NewName);
+    Name = NewName;
+}
+
+void TRVXModule::ReaderReferenceName(TReader*, std::string& Name) {
+    if (!FReaderNameReplaces)
+        return;
+    int Index = FReaderNameReplaces->IndexOf(Name);
+    if (Index >= 0)
+        Name = FReaderNameReplaces->DestName(Index);
+}

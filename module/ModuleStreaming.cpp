@@ -1,0 +1,186 @@
+// Saving the root to and loading it from files and streams, and the reader and writer sessions
+// (levels, state, hooks) that the clipboard shares.
+#include "AtExit.h"
+#include "ModuleMessages.h"
+#include "ModuleStreamMessages.h"
+#include "RVXDsgModule.h"
+
+#include "classes/FileStream.h"
+#include "classes/MemoryStream.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+void TRVXModule::SaveToStream(TStream& AStream, TStreamOriginalFormat AFormat) {
+    RequireRoot();
+    if (AFormat == sofUnknown || AFormat == sofText) {
+        TMemoryStream Binary;
+        WriteRoot(Binary);
+        Binary.SetPosition(0);
+        ObjectBinaryToText(Binary, AStream);
+        return;
+    }
+    // The header names the root's real class, even when the body uses ModuleName.
+    Int64 FixupInfo = 0;
+    AStream.WriteResourceHeader(FRoot->ClassType()->OwnClassName(), FixupInfo);
+    WriteRoot(AStream);
+    AStream.FixupResourceHeader(FixupInfo);
+}
+
+void TRVXModule::WriteRoot(TStream& AStream) {
+    TWriter Writer(AStream, 4096);
+    BeginWrite(&Writer);
+    TAtExit End([this] { EndWrite(); });
+    Writer.WriteDescendent(FRoot, nullptr);
+}
+
+void TRVXModule::LoadFromStream(TStream& AStream) {
+    RequireRoot();
+    // Everything that can reject the stream runs before the root is touched.
+    TMemoryStream Binary;
+    TStream* Source = &AStream;
+    TStreamOriginalFormat Format = TestStreamFormat(AStream);
+    if (Format == sofText || Format == sofUTF8Text) {
+        // Our own text saves carry a byte-order mark when a string needs more than ASCII.
+        ObjectTextToBinary(AStream, Binary);
+        Binary.SetPosition(0);
+        Source = &Binary;
+    } else {
+        AStream.ReadResHeader();
+    }
+    FRoot->DestroyComponents();
+    ClearEventHandlers();
+    ClearFramesMap();
+    ReadRoot(*Source);
+    DoRootReloaded();
+}
+
+void TRVXModule::ReadRoot(TStream& AStream) {
+    TReader Reader(AStream, 4096);
+    TComponent* Previous = BeginRead(FRoot, &Reader);
+    TAtExit End([this, Previous] { EndRead(Previous); });
+    Reader.ReadRootComponent(FRoot);
+}
+
+void TRVXModule::SaveToFile(const TRVXString& AFileName, TStreamOriginalFormat AFormat) {
+    RequireRoot();
+    namespace fs = std::filesystem;
+    fs::path Target(AFileName);
+    fs::path Temp = Target;
+    Temp += ".~" + std::to_string(::getpid()) + ".tmp";
+    try {
+        WriteFileInPlace(AFileName, Temp.string(), AFormat);
+    } catch (...) {
+        std::error_code Ignored;
+        fs::remove(Temp, Ignored);
+        throw;
+    }
+}
+
+// The new content goes to ATempName and reaches the disk before it replaces AFileName: a save
+// that fails half-way (a full disk) leaves the last good file.
+void TRVXModule::WriteFileInPlace(const TRVXString& AFileName, const TRVXString& ATempName,
+                                  TStreamOriginalFormat AFormat) {
+    {
+        std::unique_ptr<TFileStream> File;
+        try {
+            File = std::make_unique<TFileStream>(ATempName, fmCreate);
+        } catch (const EFCreateError& E) {
+            TRVXString Message = E.Message();
+            if (size_t At = Message.find(ATempName); At != TRVXString::npos)
+                Message.replace(At, ATempName.size(), AFileName);
+            throw EFCreateError(Message);
+        }
+        SaveToStream(*File, AFormat);
+        if (::fsync(File->Handle()) != 0)
+            throw EWriteError("Stream write error");
+    }
+    std::error_code Error;
+    std::filesystem::rename(ATempName, AFileName, Error);
+    if (Error)
+        throw EFCreateError("Cannot create file \"%s\". %s", {AFileName, Error.message()});
+}
+
+void TRVXModule::LoadFromFile(const TRVXString& AFileName) {
+    TFileStream File(AFileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(File);
+}
+
+TComponent* TRVXModule::BeginRead(TComponent* AEventOwner, TReader* AReader) {
+    if (FReadLevel == 0)
+        FState.Include(msReading);
+    TComponent* Previous = FReadingEventOwner;
+    FReadingEventOwner = AEventOwner;
+    AReader->OnSetName = MakeEvent<&TRVXModule::ReaderSetName>(this);
+    AReader->OnReferenceName = MakeEvent<&TRVXModule::ReaderReferenceName>(this);
+    AReader->OnError = MakeEvent<&TRVXModule::ReaderError>(this);
+    AReader->OnFindComponentInstance = MakeEvent<&TRVXModule::ReaderFindComponentInstance>(this);
+    AReader->OnFindComponentClass = MakeEvent<&TRVXModule::ReaderFindComponentClass>(this);
+    AReader->OnCreateComponent = MakeEvent<&TRVXModule::ReaderCreateComponent>(this);
+    FTraits->BeforeRead(FReadLevel, AReader);
+    ++FReadLevel;
+    return Previous;
+}
+
+void TRVXModule::EndRead(TComponent* APreviousEventOwner) {
+    --FReadLevel;
+    FTraits->AfterRead(FReadLevel);
+    FReadingEventOwner = APreviousEventOwner;
+    if (FReadLevel == 0)
+        FState.Exclude(msReading);
+}
+
+void TRVXModule::BeginWrite(TWriter* AWriter) {
+    if (FWriteLevel == 0)
+        FState.Include(msWriting);
+    AWriter->OnFindAncestor = MakeEvent<&TRVXModule::WriterFindAncestor>(this);
+    try {
+        FTraits->BeforeWrite(FWriteLevel, AWriter);
+        if (FWriteLevel == 0 && !FModuleName.empty())
+            FTraits->ReplaceClassName(FRoot->ClassType(), FModuleName);
+    } catch (...) {
+        FTraits->AfterWrite(FWriteLevel);
+        if (FWriteLevel == 0)
+            FState.Exclude(msWriting);
+        throw;
+    }
+    ++FWriteLevel;
+}
+
+void TRVXModule::EndWrite() {
+    --FWriteLevel;
+    FTraits->AfterWrite(FWriteLevel);
+    if (FWriteLevel != 0)
+        return;
+    std::vector<TComponent*> Ancestored;
+    Ancestored.swap(FAncestoredComps);
+    for (TComponent* Component : Ancestored)
+        Component->SetAncestor(false);
+    FState.Exclude(msWriting);
+}
+
+void TRVXModule::ReaderError(TReader*, const std::string& Message, bool& Handled) {
+    OnLoadError(this, Message, Handled);
+}
+
+void TRVXModule::ReaderFindComponentInstance(TReader*, const std::string& Name,
+                                             TComponent*& Instance) {
+    OnGetLoadingCompRef(this, Name, Instance);
+}
+
+void TRVXModule::ReaderFindComponentClass(TReader*, const std::string& ClassName, TClass& Class) {
+    Class = TReaderUnknownMark::StaticClass();
+    FCreateCompClassName = ClassName;
+}
+
+// An unknown class may be a frame module the host can load; otherwise the load fails here.
+void TRVXModule::ReaderCreateComponent(TReader* Reader, TClass Class, TComponent*& Component) {
+    if (Class != TReaderUnknownMark::StaticClass())
+        return;
+    TComponent* Frame = nullptr;
+    if (QueryFrameBase(FCreateCompClassName, Reader->Owner(), Frame) && Frame)
+        Component = Frame;
+    if (!Component)
+        throw EClassNotFound(SRVXClassNotFound, {FCreateCompClassName});
+}
