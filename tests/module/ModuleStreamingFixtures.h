@@ -74,11 +74,22 @@ private:
     TEvtOptions* FOptions;
 };
 
-// The designed root: an event of its own and one real compiled method.
-class TEvtForm : public TComponent {
-    RVX_CLASS(TEvtForm, TComponent)
+// A root that streams what it owns, as forms and frames do.
+class TEvtContainer : public TComponent {
+    RVX_CLASS(TEvtContainer, TComponent)
 public:
     using TComponent::TComponent;
+    void GetChildren(TGetChildProc Proc, TComponent*) override {
+        for (TComponent* Child : ComponentList())
+            Proc(Child);
+    }
+};
+
+// The designed root: an event of its own and one real compiled method.
+class TEvtForm : public TEvtContainer {
+    RVX_CLASS(TEvtForm, TEvtContainer)
+public:
+    using TEvtContainer::TEvtContainer;
     TNotifyEvent FOnCreate;
     int RealClicks = 0;
     void RealClick(TObject*) { ++RealClicks; }
@@ -89,10 +100,10 @@ public:
 };
 
 // A frame class: its parts are made by its constructor, as a compiled frame's are.
-class TEvtFrame : public TComponent {
-    RVX_CLASS(TEvtFrame, TComponent)
+class TEvtFrame : public TEvtContainer {
+    RVX_CLASS(TEvtFrame, TEvtContainer)
 public:
-    explicit TEvtFrame(TComponent* AOwner) : TComponent(AOwner) {
+    explicit TEvtFrame(TComponent* AOwner) : TEvtContainer(AOwner) {
         Button = TEvtButton::Create(this);
         Button->SetName("FrameButton");
         Button->FCaption = "Frame";
@@ -103,6 +114,17 @@ public:
 inline void RegisterStreamingClasses() {
     RegisterClasses({TEvtButton::StaticClass(), TEvtStatusBar::StaticClass(),
                      TEvtForm::StaticClass(), TEvtFrame::StaticClass()});
+}
+
+// The text form ends its lines as the platform's does.
+inline std::string CrLf(const std::string& AText) {
+    std::string Result;
+    for (char C : AText) {
+        if (C == '\n')
+            Result += '\r';
+        Result += C;
+    }
+    return Result;
 }
 
 inline PPropInfo Prop(TObject* AInstance, const char* AName) {
