@@ -21,6 +21,7 @@ enum : uint16_t {
 };
 
 class TFileStream : public TStream {
+    RVX_CLASS(TFileStream, TStream)
 public:
     // EFCreateError "Cannot create file "<name>". <reason>" for fmCreate, EFOpenError
     // "Cannot open file "<name>". <reason>" otherwise.

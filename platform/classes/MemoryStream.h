@@ -6,6 +6,7 @@
 #include <string_view>
 
 class TMemoryStream : public TStream {
+    RVX_CLASS(TMemoryStream, TStream)
 public:
     TMemoryStream() = default;
     ~TMemoryStream() override;

@@ -19,8 +19,6 @@ namespace {
 constexpr size_t StringPiece = 64;
 constexpr uint32_t BinaryLineBytes = 32;
 constexpr int GeneralPrecision = 15;
-constexpr size_t MaxNesting = 500;
-constexpr Int64 CurrencyScale = 10000;
 constexpr char LineBreak[] = "\r\n";
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
@@ -39,7 +37,7 @@ public:
 
 private:
     void Enter() {
-        if (++FDepth > MaxNesting)
+        if (++FDepth > MaxStreamNesting)
             FReader.Error("Objects or values nested too deeply");
     }
 
@@ -80,7 +78,8 @@ private:
                Text.find_first_not_of("0123456789") == Text.npos;
     }
 
-    void AppendInteger(Int64 Value) {
+    template <class T>
+    void AppendInteger(T Value) {
         char Text[24];
         auto [End, Error] = std::to_chars(Text, Text + sizeof Text, Value);
         FOut.append(Text, End);
@@ -139,12 +138,9 @@ private:
         case vaInt64:
             AppendInteger(FReader.ReadIntegerOf(Type));
             break;
-        case vaQWord: {
-            char Text[24];
-            auto [End, Error] = std::to_chars(Text, Text + sizeof Text, Load<uint64_t>());
-            FOut.append(Text, End);
+        case vaQWord:
+            AppendInteger(Load<uint64_t>());
             break;
-        }
         case vaExtended:
             ConvertExtended();
             break;

@@ -11,8 +11,6 @@
 #include <cmath>
 
 namespace {
-constexpr size_t MaxNesting = 500;
-constexpr Extended CurrencyScale = 10000;
 
 bool WellFormedUtf16(std::u16string_view Units) {
     for (size_t I = 0; I < Units.size(); ++I) {
@@ -40,7 +38,7 @@ public:
 
 private:
     void Enter() {
-        if (++FDepth > MaxNesting)
+        if (++FDepth > MaxStreamNesting)
             FParser.Error("Objects or values nested too deeply");
     }
 

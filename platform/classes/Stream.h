@@ -2,6 +2,7 @@
 // binary component stream in module files.
 #pragma once
 
+#include "rtl/Object.h"
 #include "rtl/Types.h"
 
 #include <cstdint>
@@ -11,12 +12,10 @@ using Longint = int32_t;
 
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
-class TStream {
+class TStream : public TObject {
+    RVX_CLASS(TStream, TObject)
 public:
     TStream() = default;
-    TStream(const TStream&) = delete;
-    TStream& operator=(const TStream&) = delete;
-    virtual ~TStream() = default;
 
     // Transfers up to Count bytes and answers how many moved (0 at the end or on failure).
     virtual Longint Read(void* Buffer, Longint Count) = 0;

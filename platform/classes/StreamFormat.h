@@ -43,6 +43,10 @@ using TFilerFlags = TSet<TFilerFlag>;
 enum TStreamOriginalFormat { sofUnknown, sofBinary, sofText, sofUTF8Text };
 
 inline constexpr char FilerSignature[4] = {'T', 'P', 'F', '0'};
+// Currency values are stored as integers counting ten-thousandths.
+inline constexpr Int64 CurrencyScale = 10000;
+// The depth of objects, lists and collections the conversions follow before refusing the input.
+inline constexpr size_t MaxStreamNesting = 500;
 
 // How the text form writes floating-point values: as current Delphi versions do (18 decimals,
 // 16 significant digits) or as older ones did (shortest, 15 significant digits).

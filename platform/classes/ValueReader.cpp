@@ -11,8 +11,7 @@
 static_assert(std::endian::native == std::endian::little, "the binary form is little-endian");
 
 namespace {
-constexpr size_t MaxSkipDepth = 1000;
-constexpr Int64 CurrencyScale = 10000;
+constexpr size_t MaxSkipDepth = MaxStreamNesting;
 } // namespace
 
 TValueReader::TValueReader(TStream& Stream, Longint BufSize)
