@@ -1,0 +1,291 @@
+#include "ComCtrlsPageControl.h"
+
+#include "ClassicLook.h"
+#include "StockPublish.h"
+
+#include "win32/WinGdi.h"
+
+#include <algorithm>
+
+TTabSheet::TTabSheet(TComponent* AOwner) : TCustomControl(AOwner) {
+    FControlStyle.Include(csAcceptsControls);
+    // Only the active page shows, at design time too.
+    FControlStyle.Include(csNoDesignVisible);
+    FParentColor = true;
+    FVisible = false;
+}
+
+TTabSheet::~TTabSheet() {
+    SetPageControl(nullptr);
+}
+
+void TTabSheet::Publish(TPublisher<TTabSheet>& P) {
+    PublishWinControlBasics(P, true);
+    P.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+    P.Property("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Default(-1);
+    P.Property("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex).Stored(false);
+    P.Property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
+}
+
+void TTabSheet::SetParent(TWinControl* AParent) {
+    inherited::SetParent(AParent);
+    auto* Pages = dynamic_cast<TPageControl*>(AParent);
+    if (Pages != FPageControl) {
+        if (FPageControl)
+            FPageControl->RemovePage(this);
+        FPageControl = Pages;
+        if (Pages)
+            Pages->InsertPage(this);
+    }
+}
+
+void TTabSheet::SetPageControl(TPageControl* Value) {
+    SetParent(Value);
+}
+
+Integer TTabSheet::PageIndex() const {
+    if (!FPageControl)
+        return -1;
+    auto& Pages = FPageControl->FPages;
+    return static_cast<Integer>(std::find(Pages.begin(), Pages.end(), this) - Pages.begin());
+}
+
+void TTabSheet::SetPageIndex(Integer Value) {
+    if (FPageControl)
+        FPageControl->MovePage(this, Value);
+}
+
+void TTabSheet::SetTabVisible(bool Value) {
+    FTabVisible = Value;
+    if (FPageControl)
+        FPageControl->Invalidate();
+}
+
+TPageControl::TPageControl(TComponent* AOwner) : TCustomControl(AOwner) {
+    FWidth = 289;
+    FHeight = 193;
+    FTabStop = true;
+    FParentColor = true;
+    FControlStyle.Exclude(csAcceptsControls);
+}
+
+TPageControl::~TPageControl() {
+    for (TTabSheet* Page : FPages)
+        Page->FPageControl = nullptr;
+}
+
+void TPageControl::Publish(TPublisher<TPageControl>& P) {
+    PublishWinControlBasics(P, true);
+    P.Property("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
+    P.Property("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight).Default(0);
+    P.Property("OnChange", &TPageControl::OnChange);
+    P.Property("OnChanging", &TPageControl::OnChanging);
+}
+
+void TPageControl::InsertPage(TTabSheet* Page) {
+    FPages.push_back(Page);
+    FreeNotification(Page);
+    LayoutPages();
+    if (!FActivePage && !ComponentState().Contains(csLoading))
+        SetActivePage(Page);
+    Invalidate();
+}
+
+void TPageControl::RemovePage(TTabSheet* Page) {
+    auto It = std::find(FPages.begin(), FPages.end(), Page);
+    if (It == FPages.end())
+        return;
+    const auto Index = It - FPages.begin();
+    FPages.erase(It);
+    if (FActivePage == Page) {
+        FActivePage = nullptr;
+        if (!FPages.empty() && !ComponentState().Contains(csDestroying))
+            SetActivePage(FPages[std::min<size_t>(static_cast<size_t>(Index), FPages.size() - 1)]);
+    }
+    Invalidate();
+}
+
+void TPageControl::MovePage(TTabSheet* Page, Integer Index) {
+    auto It = std::find(FPages.begin(), FPages.end(), Page);
+    if (It == FPages.end())
+        return;
+    FPages.erase(It);
+    Index = std::clamp<Integer>(Index, 0, static_cast<Integer>(FPages.size()));
+    FPages.insert(FPages.begin() + Index, Page);
+    Invalidate();
+}
+
+void TPageControl::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove)
+        if (auto* Page = dynamic_cast<TTabSheet*>(AComponent); Page && Page->FPageControl == this) {
+            RemovePage(Page);
+            Page->FPageControl = nullptr;
+        }
+}
+
+void TPageControl::SetActivePage(TTabSheet* Page) {
+    if (Page && Page->FPageControl != this)
+        return;
+    if (FActivePage == Page)
+        return;
+    TTabSheet* Old = FActivePage;
+    FActivePage = Page;
+    if (Page) {
+        Page->SetBoundsRect(DisplayRect());
+        Page->SetVisible(true);
+        Page->BringToFront();
+    }
+    if (Old)
+        Old->SetVisible(false);
+    Invalidate();
+}
+
+Integer TPageControl::ActivePageIndex() const {
+    return FActivePage ? FActivePage->PageIndex() : -1;
+}
+
+void TPageControl::SetActivePageIndex(Integer Value) {
+    SetActivePage(Value >= 0 && Value < PageCount() ? Pages(Value) : nullptr);
+}
+
+void TPageControl::ChangeActivePage(TTabSheet* Page) {
+    if (Page == FActivePage)
+        return;
+    bool Allow = true;
+    OnChanging(this, Allow);
+    if (!Allow)
+        return;
+    SetActivePage(Page);
+    OnChange(this);
+}
+
+void TPageControl::SetTabHeight(Integer Value) {
+    FTabHeight = std::max(0, Value);
+    LayoutPages();
+    Invalidate();
+}
+
+Integer TPageControl::TabStripHeight() {
+    if (FTabHeight > 0)
+        return FTabHeight;
+    Canvas()->Font()->Assign(Font());
+    return Canvas()->TextHeight("Wg") + 6;
+}
+
+TRect TPageControl::TabRect(Integer Index) {
+    Canvas()->Font()->Assign(Font());
+    Integer X = 2;
+    for (Integer I = 0; I < PageCount(); ++I) {
+        if (!Pages(I)->TabVisible()) {
+            if (I == Index)
+                return {};
+            continue;
+        }
+        TRect Measure{0, 0, 0, 0};
+        Canvas()->DrawText(Pages(I)->Caption(), Measure, DT_CALCRECT | DT_SINGLELINE);
+        const Integer W = Measure.Width() + 12;
+        if (I == Index)
+            return {X, 2, X + W, 2 + TabStripHeight()};
+        X += W;
+    }
+    return {};
+}
+
+Integer TPageControl::IndexOfTabAt(Integer X, Integer Y) {
+    for (Integer I = 0; I < PageCount(); ++I)
+        if (TabRect(I).Contains({X, Y}))
+            return I;
+    return -1;
+}
+
+TRect TPageControl::DisplayRect() {
+    const Integer Top = FPages.empty() ? 0 : 2 + TabStripHeight();
+    return {4, Top + 4, std::max(4, FWidth - 4), std::max(Top + 4, FHeight - 4)};
+}
+
+void TPageControl::LayoutPages() {
+    if (ComponentState().Contains(csLoading))
+        return;
+    for (TTabSheet* Page : FPages)
+        Page->SetBoundsRect(DisplayRect());
+}
+
+void TPageControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    inherited::SetBounds(ALeft, ATop, AWidth, AHeight);
+    LayoutPages();
+}
+
+void TPageControl::Loaded() {
+    inherited::Loaded();
+    LayoutPages();
+    TTabSheet* Active = FActivePage ? FActivePage : (FPages.empty() ? nullptr : FPages.front());
+    FActivePage = nullptr;
+    for (TTabSheet* Page : FPages)
+        Page->SetVisible(false);
+    SetActivePage(Active);
+}
+
+void TPageControl::GetChildren(TGetChildProc Proc, TComponent* Root) {
+    for (TTabSheet* Page : FPages)
+        Proc(Page);
+    static_cast<void>(Root);
+}
+
+void TPageControl::ShowControl(TControl* AControl) {
+    if (auto* Page = dynamic_cast<TTabSheet*>(AControl); Page && Page->FPageControl == this)
+        SetActivePage(Page);
+    inherited::ShowControl(AControl);
+}
+
+void TPageControl::Dispatch(TMessage& Message) {
+    if (Message.Msg == CM_DESIGNHITTEST) {
+        const TPoint P = Message.Pos();
+        Message.Result = IndexOfTabAt(P.X, P.Y) >= 0 ? 1 : 0;
+        return;
+    }
+    inherited::Dispatch(Message);
+}
+
+void TPageControl::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    if (Button == mbLeft) {
+        const Integer Index = IndexOfTabAt(X, Y);
+        if (Index >= 0) {
+            if (!ComponentState().Contains(csDesigning) && CanFocus() && !Focused())
+                SetFocus();
+            ChangeActivePage(Pages(Index));
+        }
+    }
+    inherited::MouseDown(Button, Shift, X, Y);
+}
+
+void TPageControl::Paint() {
+    TCanvas* C = Canvas();
+    C->Brush()->SetStyle(bsSolid);
+    C->Brush()->SetColor(Color());
+    C->FillRect(ClientRect());
+    TRect Frame{0, FPages.empty() ? 0 : 2 + TabStripHeight(), FWidth, FHeight};
+    Frame3D(C, Frame, clBtnHighlight, cl3DDkShadow, 1);
+    Frame3D(C, Frame, cl3DLight, clBtnShadow, 1);
+    C->Font()->Assign(Font());
+    for (Integer I = 0; I < PageCount(); ++I) {
+        TRect Tab = TabRect(I);
+        if (Tab.Width() == 0)
+            continue;
+        const bool Active = Pages(I) == FActivePage;
+        if (Active)
+            Tab = TRect{Tab.Left - 2, Tab.Top - 2, Tab.Right + 2, Tab.Bottom + 1};
+        C->Brush()->SetColor(Color());
+        C->FillRect(Tab);
+        C->Pen()->SetColor(clBtnHighlight);
+        C->MoveTo(Tab.Left, Tab.Bottom - 1);
+        C->LineTo(Tab.Left, Tab.Top);
+        C->LineTo(Tab.Right - 1, Tab.Top);
+        C->Pen()->SetColor(cl3DDkShadow);
+        C->LineTo(Tab.Right - 1, Tab.Bottom);
+        C->Brush()->SetStyle(bsClear);
+        TRect Text = Tab;
+        C->DrawText(Pages(I)->Caption(), Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        C->Brush()->SetStyle(bsSolid);
+    }
+}

@@ -1,0 +1,321 @@
+#include "StdCtrlsEdit.h"
+
+#include "ClassicLook.h"
+#include "StockPublish.h"
+
+#include "rtl/StrUtils.h"
+#include "rtl/Unicode.h"
+#include "win32/WinUser.h"
+
+#include <algorithm>
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
+    FWidth = 121;
+    FHeight = 21;
+    FTabStop = true;
+    FParentColor = false;
+    FColor = clWindow;
+    FCursor = crIBeam;
+    FControlStyle.Exclude(csSetCaption);
+}
+
+void TEdit::Publish(TPublisher<TEdit>& P) {
+    PublishWinControlBasics(P);
+    P.Property("Text", &TControl::Text, &TControl::SetText);
+    P.Property("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true);
+    P.Property("AutoSize", &TCustomEdit::AutoSize, &TCustomEdit::SetAutoSize).Default(true);
+    P.Property("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle)
+        .Default(bsSingle);
+    P.Property("CharCase", &TCustomEdit::CharCase, &TCustomEdit::SetCharCase).Default(ecNormal);
+    P.Property("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection)
+        .Default(true);
+    P.Property("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength).Default(0);
+    P.Property("PasswordChar", &TCustomEdit::PasswordChar, &TCustomEdit::SetPasswordChar);
+    P.Property("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly).Default(false);
+    P.Property("OnChange", &TCustomEdit::OnChange);
+}
+
+void TCustomEdit::SetSelStart(Integer Value) {
+    const std::string& T = Text();
+    size_t Pos = std::min<size_t>(static_cast<size_t>(std::max(0, Value)), T.size());
+    while (Pos > 0 && Pos < T.size() && (static_cast<unsigned char>(T[Pos]) & 0xC0) == 0x80)
+        --Pos;
+    MoveCaret(Pos, false);
+}
+
+void TCustomEdit::SetSelLength(Integer Value) {
+    const std::string& T = Text();
+    size_t End = std::min<size_t>(SelStart() + static_cast<size_t>(std::max(0, Value)), T.size());
+    while (End < T.size() && (static_cast<unsigned char>(T[End]) & 0xC0) == 0x80)
+        ++End;
+    FAnchor = static_cast<size_t>(SelStart());
+    FCaret = End;
+    Invalidate();
+}
+
+void TCustomEdit::SelectAll() {
+    FAnchor = 0;
+    FCaret = Text().size();
+    Invalidate();
+}
+
+void TCustomEdit::SetSelText(const std::string& Value) {
+    std::string Insert = Value;
+    if (FCharCase == ecUpperCase)
+        Insert = UpperCase(Insert);
+    else if (FCharCase == ecLowerCase)
+        Insert = LowerCase(Insert);
+    const size_t Start = static_cast<size_t>(SelStart());
+    std::string New = Text();
+    New.erase(Start, static_cast<size_t>(SelLength()));
+    if (FMaxLength > 0) {
+        const size_t Room = static_cast<size_t>(FMaxLength) -
+                            std::min<size_t>(Utf8CharCount(New), static_cast<size_t>(FMaxLength));
+        Insert = std::string(Utf8Prefix(Insert, Room));
+    }
+    New.insert(Start, Insert);
+    FAnchor = FCaret = Start + Insert.size();
+    FModified = true;
+    SetText(New);
+    ScrollCaretIntoView();
+    Invalidate();
+}
+
+void TCustomEdit::CopyToClipboard() {
+    if (SelLength() > 0 && FPasswordChar.empty())
+        SetClipboardText(Handle(), SelText());
+}
+
+void TCustomEdit::CutToClipboard() {
+    if (FReadOnly)
+        return;
+    CopyToClipboard();
+    ClearSelection();
+}
+
+void TCustomEdit::PasteFromClipboard() {
+    if (FReadOnly)
+        return;
+    std::string Pasted = ClipboardText(Handle());
+    // One line: the paste stops at the first line break.
+    if (auto Break = Pasted.find_first_of("\r\n"); Break != std::string::npos)
+        Pasted.resize(Break);
+    SetSelText(Pasted);
+}
+
+void TCustomEdit::SetPasswordChar(const std::string& Value) {
+    FPasswordChar = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetBorderStyle(TFormBorderStyle Value) {
+    FBorderStyle = Value == bsNone ? bsNone : bsSingle;
+    Invalidate();
+}
+
+void TCustomEdit::Change() {
+    OnChange(this);
+}
+
+void TCustomEdit::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case CM_TEXTCHANGED:
+        FAnchor = std::min(FAnchor, Text().size());
+        FCaret = std::min(FCaret, Text().size());
+        inherited::Dispatch(Message);
+        if (!ComponentState().Contains(csLoading))
+            Change();
+        return;
+    case WM_SETFOCUS:
+        if (FAutoSelect && !FSelecting)
+            SelectAll();
+        Invalidate();
+        break;
+    case WM_KILLFOCUS:
+        Invalidate();
+        break;
+    default:
+        break;
+    }
+    inherited::Dispatch(Message);
+}
+
+std::string TCustomEdit::DisplayText() const {
+    if (FPasswordChar.empty() || FPasswordChar == std::string(1, '\0'))
+        return Text();
+    std::string Masked;
+    for (size_t I = 0, N = Utf8CharCount(Text()); I < N; ++I)
+        Masked += FPasswordChar;
+    return Masked;
+}
+
+int TCustomEdit::XOfPos(size_t Pos) {
+    Canvas()->Font()->Assign(Font());
+    const std::string Shown = DisplayText();
+    const size_t Chars = Utf8CharCount(std::string_view(Text()).substr(0, Pos));
+    return Inset() - FScrollX + Canvas()->TextWidth(std::string(Utf8Prefix(Shown, Chars)));
+}
+
+size_t TCustomEdit::PosOfX(int X) {
+    const std::string& T = Text();
+    size_t Best = 0;
+    int BestDistance = std::abs(XOfPos(0) - X);
+    for (size_t Pos = NextCharPos(T, 0); Pos <= T.size(); Pos = NextCharPos(T, Pos)) {
+        const int Distance = std::abs(XOfPos(Pos) - X);
+        if (Distance < BestDistance) {
+            Best = Pos;
+            BestDistance = Distance;
+        }
+        if (Pos == T.size())
+            break;
+    }
+    return Best;
+}
+
+void TCustomEdit::MoveCaret(size_t Pos, bool Extend) {
+    FCaret = Pos;
+    if (!Extend)
+        FAnchor = Pos;
+    ScrollCaretIntoView();
+    Invalidate();
+}
+
+void TCustomEdit::ScrollCaretIntoView() {
+    if (!HandleAllocated())
+        return;
+    const int X = XOfPos(FCaret);
+    const int Right = ClientWidth() - Inset();
+    if (X < Inset())
+        FScrollX = std::max(0, FScrollX - (Inset() - X));
+    else if (X > Right)
+        FScrollX += X - Right;
+}
+
+void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    if (Button == mbLeft) {
+        FSelecting = true;
+        if (CanFocus() && !Focused())
+            SetFocus();
+        MoveCaret(PosOfX(X), Shift.Contains(ssShift));
+        if (Shift.Contains(ssDouble))
+            SelectAll();
+        FSelecting = false;
+    }
+    inherited::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomEdit::MouseMove(TShiftState Shift, Integer X, Integer Y) {
+    if (Shift.Contains(ssLeft) && MouseCapture())
+        MoveCaret(PosOfX(X), true);
+    inherited::MouseMove(Shift, X, Y);
+}
+
+void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
+    inherited::KeyDown(Key, Shift);
+    const std::string& T = Text();
+    const bool Extend = Shift.Contains(ssShift);
+    const bool Ctrl = Shift.Contains(ssCtrl);
+    switch (Key) {
+    case VK_LEFT:
+        if (SelLength() > 0 && !Extend)
+            MoveCaret(static_cast<size_t>(SelStart()), false);
+        else
+            MoveCaret(PrevCharPos(T, FCaret), Extend);
+        break;
+    case VK_RIGHT:
+        if (SelLength() > 0 && !Extend)
+            MoveCaret(static_cast<size_t>(SelStart() + SelLength()), false);
+        else
+            MoveCaret(NextCharPos(T, FCaret), Extend);
+        break;
+    case VK_HOME:
+        MoveCaret(0, Extend);
+        break;
+    case VK_END:
+        MoveCaret(T.size(), Extend);
+        break;
+    case VK_BACK:
+    case VK_DELETE:
+        if (FReadOnly)
+            break;
+        if (Key == VK_DELETE && Extend) {
+            CutToClipboard();
+            break;
+        }
+        if (SelLength() == 0)
+            FAnchor = Key == VK_BACK ? PrevCharPos(T, FCaret) : NextCharPos(T, FCaret);
+        ClearSelection();
+        break;
+    case VK_INSERT:
+        if (Ctrl)
+            CopyToClipboard();
+        else if (Extend)
+            PasteFromClipboard();
+        break;
+    case 'A':
+        if (Ctrl)
+            SelectAll();
+        break;
+    case 'C':
+        if (Ctrl)
+            CopyToClipboard();
+        break;
+    case 'X':
+        if (Ctrl)
+            CutToClipboard();
+        break;
+    case 'V':
+        if (Ctrl)
+            PasteFromClipboard();
+        break;
+    default:
+        return;
+    }
+}
+
+void TCustomEdit::KeyPress(char16_t& Key) {
+    inherited::KeyPress(Key);
+    if (Key == 0 || FReadOnly || GetKeyState(VK_CONTROL) < 0)
+        return;
+    std::string Typed = FChars.Take(Key);
+    if (!Typed.empty())
+        SetSelText(Typed);
+}
+
+void TCustomEdit::Paint() {
+    TCanvas* C = Canvas();
+    TRect R = ClientRect();
+    if (FBorderStyle == bsSingle)
+        DrawSunkenEdge(C, R);
+    C->Brush()->SetStyle(bsSolid);
+    C->Brush()->SetColor(Enabled() ? Color() : clBtnFace);
+    C->FillRect(R);
+    C->Font()->Assign(Font());
+    if (!Enabled())
+        C->Font()->SetColor(clGrayText);
+    const std::string Shown = DisplayText();
+    const int TextY = R.Top + std::max(0, (R.Height() - C->TextHeight("Wg")) / 2);
+    C->Brush()->SetStyle(bsClear);
+    C->TextRect(R, Inset() - FScrollX, TextY, Shown);
+    const bool ShowSelection = Focused() || !FHideSelection;
+    if (SelLength() > 0 && ShowSelection) {
+        const int X1 = XOfPos(static_cast<size_t>(SelStart()));
+        const int X2 = XOfPos(static_cast<size_t>(SelStart() + SelLength()));
+        const size_t From = Utf8CharCount(std::string_view(Text()).substr(0, SelStart()));
+        const size_t Count =
+            Utf8CharCount(std::string_view(Text()).substr(SelStart(), SelLength()));
+        const std::string_view After =
+            std::string_view(Shown).substr(Utf8Prefix(Shown, From).size());
+        C->Brush()->SetStyle(bsSolid);
+        C->Brush()->SetColor(clHighlight);
+        C->Font()->SetColor(clHighlightText);
+        TRect Band{std::max(X1, R.Left), TextY, std::min(X2, R.Right), TextY + C->TextHeight("Wg")};
+        C->TextRect(Band, X1, TextY, std::string(Utf8Prefix(After, Count)));
+    }
+    if (Focused()) {
+        const int X = XOfPos(FCaret);
+        C->Pen()->SetColor(clWindowText);
+        C->MoveTo(X, TextY);
+        C->LineTo(X, TextY + C->TextHeight("Wg"));
+    }
+}

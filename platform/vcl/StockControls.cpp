@@ -1,0 +1,48 @@
+#include "StockControls.h"
+
+#include "ComCtrlsPageControl.h"
+#include "ComCtrlsUpDown.h"
+#include "ExtCtrlsPanel.h"
+#include "StdCtrlsButtons.h"
+#include "StdCtrlsEdit.h"
+#include "StdCtrlsGroupBox.h"
+#include "StdCtrlsLabel.h"
+#include "StdCtrlsMemo.h"
+
+#include "rtl/ClassRegistry.h"
+#include "rtl/IntegerConsts.h"
+
+namespace {
+
+using TIdentToValue = bool (*)(std::string_view, int32_t&);
+using TValueToIdent = bool (*)(int32_t, std::string&);
+
+// Form files name colours (clBtnFace) and character sets (DEFAULT_CHARSET): the reader and the
+// writer map them through these.
+void RegisterIdents(PTypeInfo Type, TIdentToValue ToValue, TValueToIdent ToIdent) {
+    if (FindIntToIdent(Type))
+        return;
+    RegisterIntegerConsts(
+        Type,
+        [ToValue](std::string_view Ident, int64_t& Value) {
+            int32_t V = 0;
+            if (!ToValue(Ident, V))
+                return false;
+            Value = V;
+            return true;
+        },
+        [ToIdent](int64_t Value, std::string& Ident) {
+            return ToIdent(static_cast<int32_t>(Value), Ident);
+        });
+}
+
+} // namespace
+
+void RegisterStockControls() {
+    RegisterIdents(TypeInfo<TColor>(), IdentToColor, ColorToIdent);
+    RegisterIdents(TypeInfo<TFontCharset>(), IdentToCharset, CharsetToIdent);
+    RegisterClasses({TButton::StaticClass(), TCheckBox::StaticClass(), TRadioButton::StaticClass(),
+                     TEdit::StaticClass(), TLabel::StaticClass(), TGroupBox::StaticClass(),
+                     TMemo::StaticClass(), TPanel::StaticClass(), TPageControl::StaticClass(),
+                     TTabSheet::StaticClass(), TUpDown::StaticClass()});
+}

@@ -1,0 +1,91 @@
+// Every real form file whose component classes are all stock controls: how many load into a
+// shown form and paint without error (the share is reported). Handlers of the files' own forms do
+// not exist here, so missing methods are let through; properties we do not publish give the
+// reader's clear error, never a crash.
+#include "StockControlsFixture.h"
+
+#include "rtl/ClassRegistry.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+std::string FileText(const std::filesystem::path& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    std::ostringstream Out;
+    Out << In.rdbuf();
+    return Out.str();
+}
+
+// The class names of the components below the root; empty for descendant forms, which need their
+// ancestor.
+bool ChildClassesRegistered(const std::string& Text) {
+    static const std::regex Object(R"(^\s*(object|inherited|inline)\s+[\w.]*\s*:\s*([\w.]+))",
+                                   std::regex::multiline | std::regex::icase);
+    bool Root = true;
+    for (auto It = std::sregex_iterator(Text.begin(), Text.end(), Object);
+         It != std::sregex_iterator(); ++It) {
+        if (Root) {
+            Root = false;
+            if ((*It)[1] != "object")
+                return false;
+            continue;
+        }
+        if ((*It)[1] != "object" || !GetClass((*It)[2].str()))
+            return false;
+    }
+    return !Root;
+}
+
+struct TLenientErrors : TObject {
+    void Error(TReader*, const std::string& Message, bool& Handled) {
+        Handled = Message.find("Method ") != std::string::npos &&
+                  Message.find(" not found") != std::string::npos;
+    }
+};
+
+} // namespace
+
+TEST_F(StockScenario, CorpusFormsOfStockControlsLoadAndDisplay) {
+    TLenientErrors Errors;
+    int Candidates = 0, Loaded = 0;
+    std::vector<std::string> Failures;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm")) {
+        if (Entry.path().extension() != ".dfm")
+            continue;
+        const std::string Text = FileText(Entry.path());
+        if (!ChildClassesRegistered(Text))
+            continue;
+        ++Candidates;
+        TForm* Root = TForm::Create(nullptr);
+        try {
+            TMemoryStream In, Binary;
+            In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
+            In.SetPosition(0);
+            ObjectTextToBinary(In, Binary);
+            Binary.SetPosition(0);
+            TReader Reader(Binary, 4096);
+            Reader.OnError = MakeEvent<&TLenientErrors::Error>(&Errors);
+            Reader.ReadRootComponent(Root);
+            Root->Show();
+            Display.RunUntilIdle();
+            ++Loaded;
+        } catch (const Exception& E) {
+            Failures.push_back(Entry.path().filename().string() + ": " + E.Message());
+        }
+        Root->Free();
+        Display.RunUntilIdle();
+    }
+    std::cout << "stock-control corpus forms: " << Loaded << " of " << Candidates
+              << " load and display\n";
+    for (const auto& Failure : Failures)
+        std::cout << "  " << Failure << "\n";
+    EXPECT_GT(Candidates, 0);
+    for (const auto& Failure : Failures)
+        EXPECT_NE(Failure.find("Error reading"), std::string::npos) << Failure;
+}
