@@ -112,22 +112,29 @@ void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurNa
 }
 
 void TComponent::IndexName(TComponent* AComponent) {
-    if (!AComponent->FName.empty())
-        FComponentsByName.emplace(AComponent->FName, AComponent);
+    if (!AComponent->FName.empty() &&
+        !FComponentsByName.emplace(AComponent->FName, AComponent).second)
+        ++FUnindexedDuplicates;
 }
 
 void TComponent::UnindexName(TComponent* AComponent) {
     if (AComponent->FName.empty())
         return;
     auto It = FComponentsByName.find(AComponent->FName);
-    if (It == FComponentsByName.end() || It->second != AComponent)
+    if (It == FComponentsByName.end() || It->second != AComponent) {
+        if (FUnindexedDuplicates > 0)
+            --FUnindexedDuplicates;
         return;
+    }
     FComponentsByName.erase(It);
     // Names are unique within an owner, but a duplicate may have slipped in past the checks
-    // (a name set while loading): keep the first one findable.
+    // (a name set while loading): keep the first one findable. Only then is a scan needed.
+    if (FUnindexedDuplicates == 0)
+        return;
     for (TComponent* Other : FComponents)
         if (Other != AComponent && SameText(Other->FName, AComponent->FName)) {
             FComponentsByName.emplace(Other->FName, Other);
+            --FUnindexedDuplicates;
             break;
         }
 }

@@ -156,6 +156,7 @@ private:
     int32_t FDesignInfo = 0;
     std::vector<TComponent*> FComponents;
     TTextMap<TComponent*> FComponentsByName;
+    int FUnindexedDuplicates = 0; // owned components whose name another one already indexes
     std::vector<TComponent*> FFreeNotifies;
     std::vector<IOwnedNamesListener*> FOwnedNamesListeners;
 };
