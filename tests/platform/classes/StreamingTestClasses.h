@@ -102,7 +102,12 @@ public:
         : TComponent(AOwner), FItems(this, TTestItem::StaticClass()) {
         FLines.SetOwnsObjects(false);
     }
-    ~TThing() override { SetParentComponent(nullptr); }
+    ~TThing() override {
+        SetParentComponent(nullptr);
+        // Children owned elsewhere outlive their parent.
+        for (TThing* Child : FChildren)
+            Child->FParentThing = nullptr;
+    }
 
     std::string FCaption;
     int32_t FCount = 0;
