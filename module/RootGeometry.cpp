@@ -1,9 +1,15 @@
 #include "RootGeometry.h"
 
-TPoint RootClientToScreen(TComponent*, const TPoint& APoint) {
+#include "vcl/Controls.h"
+
+TPoint RootClientToScreen(TComponent* ARoot, const TPoint& APoint) {
+    if (auto* Control = dynamic_cast<TControl*>(ARoot))
+        return Control->ClientToScreen(APoint);
     return APoint;
 }
 
-TPoint RootScreenToClient(TComponent*, const TPoint& APoint) {
+TPoint RootScreenToClient(TComponent* ARoot, const TPoint& APoint) {
+    if (auto* Control = dynamic_cast<TControl*>(ARoot))
+        return Control->ScreenToClient(APoint);
     return APoint;
 }

@@ -1,5 +1,5 @@
-// Point conversions of a designed root. Until the controls layer exists a root is a plain
-// component without a window: its client origin is the screen origin.
+// Point conversions of a designed root: between the root's client coordinates and the screen.
+// A root that is not a control has no window; its client origin is the screen origin.
 #pragma once
 
 #include "classes/Component.h"
