@@ -5,11 +5,11 @@
 #include "StockControlsFixture.h"
 
 #include "rtl/ClassRegistry.h"
+#include "rtl/StrUtils.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -21,22 +21,38 @@ std::string FileText(const std::filesystem::path& Path) {
     return Out.str();
 }
 
-// The class names of the components below the root; empty for descendant forms, which need their
-// ancestor.
+// The keyword (object, inherited, inline) and class name of a component line; false for other
+// lines.
+bool ComponentLine(std::string_view Line, std::string& Keyword, std::string& ClassName) {
+    const size_t First = Line.find_first_not_of(" \t");
+    if (First == std::string_view::npos)
+        return false;
+    Line.remove_prefix(First);
+    const size_t Space = Line.find(' ');
+    const size_t Colon = Line.find(':');
+    if (Space == std::string_view::npos || Colon == std::string_view::npos || Colon < Space)
+        return false;
+    Keyword = LowerCase(Line.substr(0, Space));
+    if (Keyword != "object" && Keyword != "inherited" && Keyword != "inline")
+        return false;
+    std::string_view Rest = Line.substr(Colon + 1);
+    Rest.remove_prefix(std::min(Rest.size(), Rest.find_first_not_of(' ')));
+    ClassName = std::string(Rest.substr(0, Rest.find_first_of(" [\r")));
+    return true;
+}
+
+// Whether every component below the root has a registered class; false for descendant forms,
+// which need their ancestor.
 bool ChildClassesRegistered(const std::string& Text) {
-    static const std::regex Object(R"(^\s*(object|inherited|inline)\s+[\w.]*\s*:\s*([\w.]+))",
-                                   std::regex::multiline | std::regex::icase);
+    std::istringstream Lines(Text);
+    std::string Line, Keyword, ClassName;
     bool Root = true;
-    for (auto It = std::sregex_iterator(Text.begin(), Text.end(), Object);
-         It != std::sregex_iterator(); ++It) {
-        if (Root) {
-            Root = false;
-            if ((*It)[1] != "object")
-                return false;
+    while (std::getline(Lines, Line)) {
+        if (!ComponentLine(Line, Keyword, ClassName))
             continue;
-        }
-        if ((*It)[1] != "object" || !GetClass((*It)[2].str()))
+        if (Keyword != "object" || (!Root && !GetClass(ClassName)))
             return false;
+        Root = false;
     }
     return !Root;
 }
