@@ -51,7 +51,7 @@ struct TBenchDesign {
             Item->FBuddy = Previous;
             if (I % 10 == 0)
                 Module->SetEventProp(Item, GetPropInfo(Item, "OnClick"),
-                                     {nullptr, "Click" + std::to_string(I % 1000)});
+                                     {nullptr, "Click" + std::to_string(I % 100)});
             Previous = Item;
         }
     }
