@@ -8,6 +8,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Owned components mostly leave from the end (destruction runs last first): search from there.
+void EraseFromEnd(std::vector<TComponent*>& List, TComponent* AComponent) {
+    auto It = std::find(List.rbegin(), List.rend(), AComponent);
+    if (It != List.rend())
+        List.erase(std::next(It).base());
+}
+
+} // namespace
+
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {}
 
 TComponent::~TComponent() {
@@ -59,6 +70,8 @@ void TComponent::SetComponentIndex(int Value) {
         return;
     Siblings.erase(Siblings.begin() + Current);
     Siblings.insert(Siblings.begin() + Value, this);
+    if (FHearsOwnerBroadcasts)
+        FOwner->RebuildBroadcastListeners();
 }
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
@@ -161,6 +174,8 @@ void TComponent::TellOwnedName(const std::string& AName, bool Added) {
 
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
+    if (AComponent->FHearsOwnerBroadcasts)
+        FBroadcastListeners.push_back(AComponent);
     AComponent->FOwner = this;
     AComponent->FInOwner = true;
     IndexName(AComponent);
@@ -170,7 +185,9 @@ void TComponent::Insert(TComponent* AComponent) {
 void TComponent::Remove(TComponent* AComponent) {
     UnindexName(AComponent);
     TellOwnedName(AComponent->FName, false);
-    std::erase(FComponents, AComponent);
+    EraseFromEnd(FComponents, AComponent);
+    if (AComponent->FHearsOwnerBroadcasts)
+        EraseFromEnd(FBroadcastListeners, AComponent);
     AComponent->FOwner = nullptr;
     AComponent->FInOwner = false;
 }
@@ -225,8 +242,40 @@ void TComponent::FreeNotification(TComponent* AComponent) {
         AddFreeNotify(AComponent);
         AComponent->AddFreeNotify(this);
         AComponent->FComponentState.Include(csFreeNotification);
+    } else {
+        // Siblings hear of each other through the owner's broadcast.
+        SetHearsOwnerBroadcasts(true);
+        AComponent->SetHearsOwnerBroadcasts(true);
     }
     FComponentState.Include(csFreeNotification);
+}
+
+void TComponent::SetHearsOwnerBroadcasts(bool Value) {
+    if (FHearsOwnerBroadcasts == Value)
+        return;
+    FHearsOwnerBroadcasts = Value;
+    if (!FOwner || !FInOwner)
+        return;
+    if (Value)
+        FOwner->AddBroadcastListener(this);
+    else
+        EraseFromEnd(FOwner->FBroadcastListeners, this);
+}
+
+void TComponent::AddBroadcastListener(TComponent* AComponent) {
+    // The newest component (the usual case: it is being read or set up) goes last; any other
+    // needs its place in the owner's order.
+    if (FComponents.back() == AComponent)
+        FBroadcastListeners.push_back(AComponent);
+    else
+        RebuildBroadcastListeners();
+}
+
+void TComponent::RebuildBroadcastListeners() {
+    FBroadcastListeners.clear();
+    for (TComponent* Owned : FComponents)
+        if (Owned->FHearsOwnerBroadcasts)
+            FBroadcastListeners.push_back(Owned);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
@@ -252,12 +301,11 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
         RemoveFreeNotification(AComponent);
     // Owned components may be destroyed by a notification: walk by index from the end and
     // clamp to what is left.
-    int I = ComponentCount() - 1;
+    int I = static_cast<int>(FBroadcastListeners.size()) - 1;
     while (I >= 0) {
-        FComponents[static_cast<size_t>(I)]->Notification(AComponent, Operation);
+        FBroadcastListeners[static_cast<size_t>(I)]->Notification(AComponent, Operation);
         --I;
-        if (I >= ComponentCount())
-            I = ComponentCount() - 1;
+        I = std::min(I, static_cast<int>(FBroadcastListeners.size()) - 1);
     }
 }
 

@@ -81,12 +81,18 @@ public:
     void Destroying();
 
     // AComponent and this component hear of each other's destruction; components with the same
-    // owner already do through the owner. Registering twice registers once.
+    // owner already do through the owner (both then hear its broadcasts). Registering twice
+    // registers once.
     void FreeNotification(TComponent* AComponent);
     void RemoveFreeNotification(TComponent* AComponent);
-    // Passes every notification on to the owned components; opRemove also ends a free
-    // notification link to AComponent.
+    // Passes every notification on to the owned components that hear broadcasts, last first;
+    // opRemove also ends a free notification link to AComponent.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Whether this component hears the notifications its owner passes on (every insertion and
+    // removal among its siblings). Components do by default; a class that follows what it refers
+    // to through FreeNotification can opt out, so that filling an owner with many of them does
+    // not cost a call on every sibling per insertion.
+    bool HearsOwnerBroadcasts() const { return FHearsOwnerBroadcasts; }
 
     void SetDesigning(bool Value, bool SetChildren = true);
     void SetAncestor(bool Value); // with everything owned
@@ -132,6 +138,7 @@ public:
     static void Publish(TPublisher<TComponent>& P);
 
 protected:
+    void SetHearsOwnerBroadcasts(bool Value);
     void ChangeName(const std::string& NewName);
     // Sets or clears the owner's published field named like this component.
     void SetReference(bool Enable);
@@ -143,6 +150,8 @@ private:
     void UnindexName(TComponent* AComponent);
     void TellOwnedName(const std::string& AName, bool Added);
     void RemoveFreeNotifications();
+    void AddBroadcastListener(TComponent* AComponent);
+    void RebuildBroadcastListeners();
     void AddFreeNotify(TComponent* AComponent);
     void EraseFreeNotify(TComponent* AComponent);
 
@@ -155,6 +164,9 @@ private:
     TComponentStyle FComponentStyle{csInheritable};
     int32_t FDesignInfo = 0;
     std::vector<TComponent*> FComponents;
+    // The owned components that hear broadcasts, in the order of FComponents.
+    std::vector<TComponent*> FBroadcastListeners;
+    bool FHearsOwnerBroadcasts = true;
     TTextMap<TComponent*> FComponentsByName;
     int FUnindexedDuplicates = 0; // owned components whose name another one already indexes
     std::vector<TComponent*> FFreeNotifies;

@@ -48,6 +48,15 @@ public:
     }
 };
 
+// A watcher that follows siblings only through FreeNotification, as controls do.
+class TQuietWatcher : public TWatcher {
+    RVX_CLASS(TQuietWatcher, TWatcher)
+public:
+    explicit TQuietWatcher(TComponent* AOwner) : TWatcher(AOwner) {
+        SetHearsOwnerBroadcasts(false);
+    }
+};
+
 class TFormWithFields : public TComponent {
     RVX_CLASS(TFormWithFields, TComponent)
 public:
@@ -214,6 +223,34 @@ TEST_F(ComponentTest, OwnerPassesNotificationsToEveryOwnedComponent) {
     EXPECT_EQ(Log,
               (std::vector<std::string>{"W2 +TLeaf:", "W1 +TLeaf:", "W2 -TLeaf:Leaf destroying",
                                         "W1 -TLeaf:Leaf destroying"}));
+}
+
+TEST_F(ComponentTest, ComponentsThatOptOutHearOnlyTheSiblingsTheyFollow) {
+    TOwnedPtr<TComponent> Owner(TComponent::Create(nullptr));
+    auto* W1 = TWatcher::Create(Owner.get());
+    W1->SetName("W1");
+    auto* Quiet = TQuietWatcher::Create(Owner.get());
+    Quiet->SetName("Quiet");
+    auto* W2 = TWatcher::Create(Owner.get());
+    W2->SetName("W2");
+    Log.clear();
+    auto* Leaf = TLeaf::Create(Owner.get());
+    Leaf->SetName("Leaf");
+    EXPECT_EQ(Log, (std::vector<std::string>{"W2 +TLeaf:", "W1 +TLeaf:"}));
+
+    // Following a sibling makes the quiet one hear the owner again, in the owner's order.
+    Log.clear();
+    Leaf->FreeNotification(Quiet);
+    Leaf->Free();
+    EXPECT_EQ(Log,
+              (std::vector<std::string>{"W2 -TLeaf:Leaf destroying", "Quiet -TLeaf:Leaf destroying",
+                                        "W1 -TLeaf:Leaf destroying"}));
+
+    // Moving a listener keeps the broadcast in the owner's (new) order.
+    Log.clear();
+    W2->SetComponentIndex(0);
+    TLeaf::Create(Owner.get());
+    EXPECT_EQ(Log, (std::vector<std::string>{"Quiet +TLeaf:", "W1 +TLeaf:", "W2 +TLeaf:"}));
 }
 
 TEST_F(ComponentTest, ClientsThatFreeThemselvesInsideANotificationAreSafe) {
