@@ -14,30 +14,41 @@ TRect ClientRectOf(const TWnd& W) {
     return {0, 0, C.Width(), C.Height()};
 }
 
+namespace {
+
+// The origin of W's window (or of its client area) relative to the screen, or to the buffer of
+// its top-level window, which starts at that window's corner.
+TPoint OriginOf(const TWnd& W, bool Client, bool OnScreen) {
+    TPoint P = W.Rect.TopLeft();
+    if (W.Parent) {
+        TPoint Base = OriginOf(*W.Parent, true, OnScreen);
+        P = {Base.X + P.X, Base.Y + P.Y};
+    } else if (!OnScreen) {
+        P = {0, 0};
+    }
+    if (Client) {
+        TRect C = ClientAreaIn(W);
+        P = {P.X + C.Left, P.Y + C.Top};
+    }
+    return P;
+}
+
+} // namespace
+
 TPoint WindowScreenOrigin(const TWnd& W) {
-    if (!W.Parent)
-        return W.Rect.TopLeft();
-    TPoint P = ClientScreenOrigin(*W.Parent);
-    return {P.X + W.Rect.Left, P.Y + W.Rect.Top};
+    return OriginOf(W, false, true);
 }
 
 TPoint ClientScreenOrigin(const TWnd& W) {
-    TPoint P = WindowScreenOrigin(W);
-    TRect C = ClientAreaIn(W);
-    return {P.X + C.Left, P.Y + C.Top};
+    return OriginOf(W, true, true);
 }
 
 TPoint WindowBufferOrigin(const TWnd& W) {
-    if (!W.Parent)
-        return {0, 0};
-    TPoint P = ClientBufferOrigin(*W.Parent);
-    return {P.X + W.Rect.Left, P.Y + W.Rect.Top};
+    return OriginOf(W, false, false);
 }
 
 TPoint ClientBufferOrigin(const TWnd& W) {
-    TPoint P = WindowBufferOrigin(W);
-    TRect C = ClientAreaIn(W);
-    return {P.X + C.Left, P.Y + C.Top};
+    return OriginOf(W, true, false);
 }
 
 bool IsVisibleChain(const TWnd& W) {
