@@ -82,10 +82,18 @@ void TWriter::WriteComponent(TComponent* Component) {
 
 void TWriter::WriteData(TComponent* Instance) {
     TFilerFlags Flags;
-    if (FAncestor)
+    const TComponentState State = Instance->ComponentState();
+    if (!State.Contains(csInline)) {
+        if (FAncestor)
+            Flags.Include(ffInherited);
+    } else if (FAncestor && FAncestorList && State.Contains(csAncestor)) {
+        // A frame that came with an ancestor form already exists when the stream is read.
         Flags.Include(ffInherited);
-    if (Instance->ComponentState().Contains(csInline))
+    } else {
+        // A placed frame is created on reading; its ancestor (the frame's own design) only
+        // decides which of its properties are stored.
         Flags.Include(ffInline);
+    }
     auto* AncestorComponent = dynamic_cast<TComponent*>(FAncestor);
     // A child out of its ancestor's order (or new before inherited ones) carries its position.
     if (FAncestorList && FAncestorPos < FAncestorList->List.size() &&

@@ -9,12 +9,6 @@
 
 namespace {
 
-// The platform writer still flags a frame that has an ancestor as inherited instead of inline,
-// so reading it back looks for an existing Frame1; these cases wait for that fix.
-#define SKIP_WHILE_FRAMES_ARE_WRITTEN_INHERITED(Text)                                              \
-    if ((Text).find("inherited Frame1") != std::string::npos)                                      \
-    GTEST_SKIP() << "the writer flags the inline frame as inherited:\n" << (Text)
-
 class Frames : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,7 +62,6 @@ TEST_F(Frames, AFrameOfAFrameModuleIsWrittenAsDifferencesAndReadBack) {
     Frame->Button->FCaption = "Changed";
     Module->SetEventProp(Frame->Button, Prop(Frame->Button, "OnClick"), {nullptr, "FrameClick"});
     const std::string Saved = SavedText(Module);
-    SKIP_WHILE_FRAMES_ARE_WRITTEN_INHERITED(Saved);
     EXPECT_EQ(Saved, CrLf("object Form1: TEvtForm\n"
                           "  inline Frame1: FrameModule\n"
                           "    inherited FrameButton: TEvtButton\n"
@@ -116,7 +109,6 @@ TEST_F(Frames, AnInlineFrameOfAnUnknownClassIsMadeByTheHost) {
 TEST_F(Frames, AnUnchangedFrameStoresNothingButItsParts) {
     Module->SetFrameModuleName(Frame, "FrameModule");
     const std::string Saved = SavedText(Module);
-    SKIP_WHILE_FRAMES_ARE_WRITTEN_INHERITED(Saved);
     EXPECT_EQ(Saved, CrLf("object Form1: TEvtForm\n"
                           "  inline Frame1: FrameModule\n"
                           "    inherited FrameButton: TEvtButton\n"
@@ -128,7 +120,6 @@ TEST_F(Frames, AnUnchangedFrameStoresNothingButItsParts) {
 TEST_F(Frames, AFrameWithoutModuleIsWrittenInFull) {
     const std::string Saved = SavedText(Module);
     EXPECT_EQ(Host->Log, std::vector<std::string>{"QueryFrameData TEvtFrame 0"});
-    SKIP_WHILE_FRAMES_ARE_WRITTEN_INHERITED(Saved);
     EXPECT_EQ(Saved, CrLf("object Form1: TEvtForm\n"
                           "  inline Frame1: TEvtFrame\n"
                           "    inherited FrameButton: TEvtButton\n"
