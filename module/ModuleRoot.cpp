@@ -122,4 +122,5 @@ void TRVXModule::Publish(TPublisher<TRVXModule>& P) {
     P.Property("OnGetCompRefName", &TRVXModule::OnGetCompRefName);
     P.Property("OnGetUniqueCompName", &TRVXModule::OnGetUniqueCompName);
     P.Property("OnValidateCompName", &TRVXModule::OnValidateCompName);
+    PublishStreamingEvents(P);
 }
