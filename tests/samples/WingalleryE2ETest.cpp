@@ -1,8 +1,6 @@
 // wingallery under Xvfb, driven with real X input from xdotool: the trace lines, the rubber
 // band on the screen and the pattern dots, and a named clipboard format between two processes.
-#include "XDisplay.h"
-
-#include <gtest/gtest.h>
+#include "XvfbTest.h"
 
 #include <cstdio>
 #include <memory>
@@ -11,20 +9,7 @@ namespace {
 const std::string Gallery = std::string(RVX_BIN_DIR) + "/wingallery";
 constexpr uint32_t Black = 0x000000, White = 0xFFFFFF;
 
-class WingalleryE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { X = std::make_unique<TXvfb>(); }
-    static void TearDownTestSuite() { X.reset(); }
-    void SetUp() override {
-        if (!X->Ok())
-            GTEST_SKIP() << "End-to-end tests need an X server: " << X->Why();
-    }
-    std::string Xdo(const std::string& Args) const {
-        return X->Run("xdotool " + Args) == 0 ? "" : "xdotool failed: " + Args;
-    }
-    static std::unique_ptr<TXvfb> X;
-};
-std::unique_ptr<TXvfb> WingalleryE2E::X;
+using WingalleryE2E = XvfbTest;
 
 struct TGallery {
     std::unique_ptr<TChild> Process;

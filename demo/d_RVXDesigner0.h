@@ -1,0 +1,148 @@
+// The demo's control window Form1: the designer's collaborators (selection list, module, context
+// menu, icons, file dialogs), the settings pages that drive the designer, the list of selected
+// controls and the event trace. Its layout is the form file d_RVXDesigner0.dfm.
+#pragma once
+
+#include "module/RVXDsgModule.h"
+#include "objects/RVXDsgObjects.h"
+
+#include "vcl/ComCtrlsPageControl.h"
+#include "vcl/ComCtrlsUpDown.h"
+#include "vcl/ExtCtrlsPanel.h"
+#include "vcl/Forms.h"
+#include "vcl/GraphicsImageList.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrlsButtons.h"
+#include "vcl/StdCtrlsEdit.h"
+#include "vcl/StdCtrlsGroupBox.h"
+#include "vcl/StdCtrlsLabel.h"
+#include "vcl/StdCtrlsMemo.h"
+
+#include <functional>
+
+class TForm1 : public TForm {
+    RVX_CLASS(TForm1, TForm)
+public:
+    explicit TForm1(TComponent* AOwner);
+    static void Publish(TPublisher<TForm1>& P);
+
+    // Appends one line to the event trace (Memo1) and keeps it in view.
+    void Trace(const TRVXString& Line);
+    // Sees every trace line too (the program echoes them to its output when asked).
+    std::function<void(const TRVXString&)> OnTraceLine;
+
+    bool FActivated = false;
+
+    // Published fields, bound by name when the form file is read.
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;
+    TTabSheet* TabSheet2 = nullptr;
+    TTabSheet* TabSheet3 = nullptr;
+    TTabSheet* TabSheet4 = nullptr;
+    TTabSheet* TabSheet5 = nullptr;
+    TTabSheet* TabSheet6 = nullptr;
+    TTabSheet* TabSheet7 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TCheckBox* CheckBox2 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label1 = nullptr;
+    TUpDown* UpDown2 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label2 = nullptr;
+    TUpDown* UpDown1 = nullptr;
+    TLabel* Label6 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TButton* Button4 = nullptr;
+    TButton* Button3 = nullptr;
+    TCheckBox* CheckBox11 = nullptr;
+    TLabel* Label7 = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TRadioButton* RadioButton3 = nullptr;
+    TRadioButton* RadioButton4 = nullptr;
+    TRadioButton* RadioButton5 = nullptr;
+    TRadioButton* RadioButton6 = nullptr;
+    TLabel* Label8 = nullptr;
+    TGroupBox* GroupBox4 = nullptr;
+    TCheckBox* CheckBox3 = nullptr;
+    TCheckBox* CheckBox4 = nullptr;
+    TCheckBox* CheckBox5 = nullptr;
+    TCheckBox* CheckBox6 = nullptr;
+    TCheckBox* CheckBox7 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TLabel* Label9 = nullptr;
+    TGroupBox* GroupBox5 = nullptr;
+    TButton* Button6 = nullptr;
+    TButton* Button7 = nullptr;
+    TLabel* Label10 = nullptr;
+    TGroupBox* GroupBox6 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label12 = nullptr;
+    TGroupBox* GroupBox7 = nullptr;
+    TCheckBox* CheckBox12 = nullptr;
+    TCheckBox* CheckBox13 = nullptr;
+    TCheckBox* CheckBox14 = nullptr;
+    TLabel* Label13 = nullptr;
+    TLabel* Label3 = nullptr;
+    TCheckBox* CheckBox8 = nullptr;
+    TCheckBox* CheckBox9 = nullptr;
+    TButton* Button5 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TRVXDesignObjects* Selection = nullptr;
+    TRVXModule* Module = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Delete1 = nullptr;
+    TMenuItem* Aligntogrid1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* SetVisibletoTrue1 = nullptr;
+    TMenuItem* SetVisibletoFalse1 = nullptr;
+    TMenuItem* SetEnabledtoTrue1 = nullptr;
+    TMenuItem* SetEnabledtoFalse1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* Nodelete1 = nullptr;
+    TMenuItem* NoMove1 = nullptr;
+    TMenuItem* Noresize1 = nullptr;
+    TMenuItem* Noinsertin1 = nullptr;
+    TMenuItem* Nocopy1 = nullptr;
+    TMenuItem* lmCustom11 = nullptr;
+    TMenuItem* lmCustom21 = nullptr;
+    TMenuItem* N3 = nullptr;
+    TMenuItem* Copy1 = nullptr;
+    TMenuItem* Cut1 = nullptr;
+    TMenuItem* Paste1 = nullptr;
+    TImageList* ImageList1 = nullptr;
+
+    // Handlers, bound by name from the form file. The designer component RVXDesigner1 and the
+    // handlers of its events (trace lines, insertion, hints, image indexes) join this form when
+    // that component exists; until then the settings controls only keep their own state.
+    void FormActivate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void SelectionChange(TObject* Sender);
+    void UpDown1Click(TObject* Sender, TUDBtnType Button);
+    void UpDown2Click(TObject* Sender, TUDBtnType Button);
+    void CheckBox7Click(TObject* Sender);
+    void ModuleGetUniqueCompName(TObject* Sender, const TRVXString& ABaseName,
+                                 TRVXString& AUniqueName);
+    void ModuleValidateCompName(TObject* Sender, TComponent* AComponent, const TRVXString& AName,
+                                bool& AIsValidName, TRVXString& AErrorMsg);
+    void PopupMenu1Popup(TObject* Sender);
+    void SetVisibletoTrue1Click(TObject* Sender);
+    void SetVisibletoFalse1Click(TObject* Sender);
+    void SetEnabledtoTrue1Click(TObject* Sender);
+    void SetEnabledtoFalse1Click(TObject* Sender);
+
+private:
+    // The lock items of the context menu, in menu order.
+    std::vector<TMenuItem*> LockItems() const;
+    // Sets Visible or Enabled on every selected item that is a control.
+    void ForSelectedControls(const std::function<void(TControl*)>& Action);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,30 @@
+#include "d_RVXDesigner1.h"
+
+#include "FormFiles.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
+    ReadFormFile(this, FormText_d_RVXDesigner1());
+}
+
+void TForm2::Publish(TPublisher<TForm2>& P) {
+    P.Field("Panel1", &TForm2::Panel1);
+    P.Field("RadioButton1", &TForm2::RadioButton1);
+    P.Field("CheckBox1", &TForm2::CheckBox1);
+    P.Field("Button3", &TForm2::Button3);
+    P.Field("Edit1", &TForm2::Edit1);
+    P.Field("PageControl1", &TForm2::PageControl1);
+    P.Field("TabSheet1", &TForm2::TabSheet1);
+    P.Field("TabSheet2", &TForm2::TabSheet2);
+    P.Field("TabSheet3", &TForm2::TabSheet3);
+    P.Field("Button2", &TForm2::Button2);
+    P.Field("UpDown1", &TForm2::UpDown1);
+    P.Field("PopupMenu1", &TForm2::PopupMenu1);
+    P.Field("Item11", &TForm2::Item11);
+    P.Field("Item21", &TForm2::Item21);
+    P.Field("PopupMenu2", &TForm2::PopupMenu2);
+    P.Field("Item12", &TForm2::Item12);
+    P.Field("Item22", &TForm2::Item22);
+    P.Field("Item31", &TForm2::Item31);
+}

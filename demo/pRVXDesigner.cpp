@@ -1,0 +1,87 @@
+// pRVXDesigner: the designer's demonstration program. It runs on X11, or on the headless backend
+// when RVX_BACKEND=headless.
+//   --trace          echo every line of the event trace to standard output, and tell where the
+//                    windows are once the program is ready (for end-to-end tests)
+//   --snapshot DIR   save both windows as DIR/Form1.png and DIR/Form2.png after start-up, then end
+#include "DemoProgram.h"
+#include "d_RVXDesigner0.h"
+#include "d_RVXDesigner1.h"
+
+#include "backend/StartBackend.h"
+#include "vcl/Application.h"
+#include "win32/Png.h"
+
+#include "rtl/Exceptions.h"
+#include "rtl/Format.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+struct TOptions {
+    bool Trace = false;
+    std::string SnapshotDir;
+};
+
+bool ParseOptions(int argc, char** argv, TOptions& Options) {
+    for (int I = 1; I < argc; ++I) {
+        if (std::strcmp(argv[I], "--trace") == 0)
+            Options.Trace = true;
+        else if (std::strcmp(argv[I], "--snapshot") == 0 && I + 1 < argc)
+            Options.SnapshotDir = argv[++I];
+        else {
+            std::fprintf(stderr, "usage: pRVXDesigner [--trace] [--snapshot DIR]\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintLine(const std::string& Line) {
+    std::printf("%s\n", Line.c_str());
+    std::fflush(stdout);
+}
+
+std::string Geometry(const char* Name, TCustomForm* Form) {
+    TPoint Client = Form->ClientOrigin();
+    return Format("%s %d,%d,%d,%d client %d,%d", {Name, Form->Left(), Form->Top(), Form->Width(),
+                                                  Form->Height(), Client.X, Client.Y});
+}
+
+void SaveWindow(TCustomForm* Form, const std::string& Path) {
+    auto Surface = TopLevelSurface(Form->Handle());
+    if (!Surface)
+        throw EOSError("The window of " + Form->Name() + " has no pixels");
+    WritePng(Path, *Surface);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    TOptions Options;
+    if (!ParseOptions(argc, argv, Options))
+        return 2;
+    try {
+        StartBackend();
+        CreateDemoForms();
+        if (Options.Trace)
+            Form1->OnTraceLine = PrintLine;
+        Application->MainForm()->Show();
+        Application->ProcessMessages();
+        if (Options.Trace) {
+            PrintLine(Geometry("Form1", Form1));
+            PrintLine(Geometry("Form2", Form2));
+            PrintLine("ready");
+        }
+        if (!Options.SnapshotDir.empty()) {
+            SaveWindow(Form1, Options.SnapshotDir + "/Form1.png");
+            SaveWindow(Form2, Options.SnapshotDir + "/Form2.png");
+        } else
+            Application->Run();
+        FreeDemoForms();
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "pRVXDesigner: %s\n", E.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,16 @@
+// Screen regions compared with reference pictures kept in tests/demo/reference. With
+// RVX_UPDATE_REFERENCES=1 in the environment the regions are written there instead (see the
+// README beside the pictures).
+#pragma once
+
+#include "XDisplay.h"
+
+#include "rtl/Types.h"
+
+#include <string>
+
+// Empty when the region of the shot matches reference/Name.png: same size, and at most a few
+// pixels (font rendering) differ by more than a small amount. Otherwise says what differs and
+// leaves the actual picture in the build tree.
+std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
+                                 const std::string& Name);

@@ -1,0 +1,25 @@
+// A test suite that shares one private Xvfb display among its tests and skips them when no X
+// server can be started; Xdo runs xdotool on that display.
+#pragma once
+
+#include "XDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class XvfbTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { X = std::make_unique<TXvfb>(); }
+    static void TearDownTestSuite() { X.reset(); }
+    void SetUp() override {
+        if (!X->Ok())
+            GTEST_SKIP() << "End-to-end tests need an X server: " << X->Why();
+    }
+    // Empty when xdotool succeeded, else what failed.
+    static std::string Xdo(const std::string& Args) {
+        return X->Run("xdotool " + Args) == 0 ? "" : "xdotool failed: " + Args;
+    }
+    static inline std::unique_ptr<TXvfb> X;
+};
