@@ -55,8 +55,15 @@ bool TApplication::IsKeyMsg(MSG& Msg) {
     default:
         return false;
     }
-    HWND Wnd = Msg.hwnd;
-    if (!Wnd || !FindControl(Wnd))
+    // The window holding the capture (a drag) hears keys first; else the nearest control of
+    // the key's window.
+    HWND Wnd = GetCapture();
+    if (!Wnd) {
+        Wnd = Msg.hwnd;
+        while (Wnd && !FindControl(Wnd))
+            Wnd = GetParent(Wnd);
+    }
+    if (!Wnd)
         return false;
     return SendMessage(Wnd, CN_BASE + Msg.message, Msg.wParam, Msg.lParam) != 0;
 }
@@ -82,12 +89,17 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::HandleMessage() {
+    if (!HandleMessageOrWait())
+        Terminate();
+}
+
+bool TApplication::HandleMessageOrWait() {
     MSG Msg;
-    if (!ProcessMessage(Msg)) {
-        OnIdle(this);
-        if (!WaitMessage())
-            Terminate(); // nothing can ever arrive: a headless run without input
-    }
+    if (ProcessMessage(Msg))
+        return true;
+    bool Done = true;
+    OnIdle(this, Done);
+    return !Done || WaitMessage();
 }
 
 void TApplication::Run() {

@@ -8,6 +8,8 @@
 #include <exception>
 
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
+// Done false: call again before waiting (the handler has more to do).
+using TIdleEvent = TEvent<TObject*, bool&>;
 
 class TApplication : public TComponent {
     RVX_CLASS(TApplication, TComponent)
@@ -31,8 +33,11 @@ public:
     void Run();
     // Handles the messages waiting now, then returns.
     void ProcessMessages();
-    // Waits for one message and handles it.
+    // Handles one message, or runs OnIdle and waits for one; nothing that can ever arrive (a
+    // headless run without input) terminates the application.
     void HandleMessage();
+    // The same step for loops that end by themselves (modal loops): false instead of terminating.
+    bool HandleMessageOrWait();
     void Terminate();
     bool Terminated() const { return FTerminated; }
     // The key pre-dispatch: true when the focused control took the key message's notification.
@@ -49,14 +54,15 @@ public:
 
     // An exception escaped message handling: OnException when set, else ShowException.
     void HandleException(TObject* Sender, const std::exception& E);
-    // The default exception dialog: shows the message in a small window; the program goes on.
+    // The default exception dialog: shows the message in a modal window (Enter, Escape, Space or
+    // a click close it) and returns when it is closed; then the program goes on.
     void ShowException(const std::exception& E);
-    // The window of the last exception dialog (none when closed) and its text.
+    // The window of the exception dialog while it shows (none otherwise), and the last message.
     HWND ExceptionDialog() const;
     const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
 
     TExceptionEvent OnException;
-    TNotifyEvent OnIdle;
+    TIdleEvent OnIdle;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

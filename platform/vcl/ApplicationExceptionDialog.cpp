@@ -1,6 +1,8 @@
 // The default exception dialog: a small captioned window that shows the message and closes on a
-// click, Enter or Escape. It does not hold the program up: the loop goes on while it shows.
+// click, Enter or Escape. It is modal: the other windows wait until it is closed, then the
+// program goes on where the exception stopped it.
 #include "Application.h"
+#include "ModalLoop.h"
 
 #include "Screen.h"
 
@@ -77,12 +79,17 @@ void TApplication::ShowException(const std::exception& E) {
     DialogText = FLastExceptionMessage;
     if (DialogWnd)
         DestroyWindow(DialogWnd);
-    DialogWnd = CreateDialogWindow(FTitle.empty() ? std::string("Error") : FTitle);
-    if (!DialogWnd)
+    HWND Wnd = CreateDialogWindow(FTitle.empty() ? std::string("Error") : FTitle);
+    DialogWnd = Wnd;
+    if (!Wnd)
         return;
-    ShowWindow(DialogWnd, SW_SHOW);
-    SetForegroundWindow(DialogWnd);
-    SetFocus(DialogWnd);
+    TModalWindowScope Scope(Wnd);
+    ShowWindow(Wnd, SW_SHOW);
+    SetForegroundWindow(Wnd);
+    SetFocus(Wnd);
+    RunModalLoop([Wnd] { return DialogWnd != Wnd; });
+    if (IsWindow(Wnd))
+        DestroyWindow(Wnd);
 }
 
 HWND TApplication::ExceptionDialog() const {

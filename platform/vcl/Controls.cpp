@@ -7,11 +7,20 @@
 #include "win32/WinUser.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+    // Controls follow what they refer to (popup menu, associate, pages) through
+    // FreeNotification, so a form of thousands of controls need not call each one per insertion.
+    SetHearsOwnerBroadcasts(false);
     FFont = TFont::Create();
     FFont->OnChange = MakeEvent<&TControl::FontChanged>(this);
+    FMargins = TMargins::Create();
+    FMargins->OnChange = MakeEvent<&TControl::LayoutChanged>(this);
+    FConstraints = TSizeConstraints::Create();
+    FConstraints->OnChange = MakeEvent<&TControl::LayoutChanged>(this);
 }
 
 TControl::~TControl() {
+    FConstraints->Free();
+    FMargins->Free();
     FFont->Free();
 }
 
@@ -31,9 +40,17 @@ void TControl::Publish(TPublisher<TControl>& P) {
     P.Property("Height", &TControl::Height, &TControl::SetHeight);
     P.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Default(crDefault);
     P.Property("Hint", &TControl::Hint, &TControl::SetHint);
+    P.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
+    P.Property("Anchors", &TControl::Anchors, &TControl::SetAnchors)
+        .Stored(&TControl::IsAnchorsStored);
+    P.Property("AlignWithMargins", &TControl::AlignWithMargins, &TControl::SetAlignWithMargins)
+        .Default(false);
+    P.Property("Margins", &TControl::Margins, &TControl::SetMargins);
+    P.Property("Constraints", &TControl::Constraints, &TControl::SetConstraints);
 }
 
 void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    ConstrainSize(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     InvalidateControl(ShowsAtDesignTime(), false);
@@ -42,6 +59,18 @@ void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AH
     FWidth = AWidth;
     FHeight = AHeight;
     InvalidateControl(ShowsAtDesignTime(), false);
+    BoundsChanged();
+}
+
+void TControl::BoundsChanged() {
+    if (!FAnchorMove) {
+        FExplicitLeft = FLeft;
+        FExplicitTop = FTop;
+        FExplicitWidth = FWidth;
+        FExplicitHeight = FHeight;
+        UpdateAnchorRules();
+    }
+    RequestAlign();
 }
 
 void TControl::UpdateBoundsFields(const TRect& R) {
@@ -79,6 +108,17 @@ void TControl::SetParent(TWinControl* AParent) {
         FParent->RemoveControl(this);
     if (AParent)
         AParent->InsertControl(this);
+    UpdateAnchorRules();
+    RequestAlign();
+}
+
+void TControl::SetName(const std::string& NewName) {
+    bool FollowName = FControlStyle.Contains(csSetCaption) &&
+                      ComponentState().Contains(csDesigning) &&
+                      !ComponentState().Contains(csLoading) && Name() == FText;
+    inherited::SetName(NewName);
+    if (FollowName)
+        SetText(NewName);
 }
 
 TComponent* TControl::GetParentComponent() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ControlsCursor.h"
+#include "ControlsMargins.h"
 #include "GraphicsFont.h"
 #include "Messages.h"
 #include "ShiftState.h"
@@ -16,6 +17,7 @@ class TWinControl;
 class TCustomForm;
 class TPopupMenu;
 class TDragObject;
+class TControl;
 
 RVX_ENUM(TControlStyleItem, csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents,
          csFramed, csSetCaption, csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight,
@@ -49,6 +51,12 @@ RVX_EVENT_TYPE(TDragOverEvent, "Sender, Source: TObject; X, Y: Integer; State: T
                                "var Accept: Boolean")
 using TDragDropEvent = TEvent<TObject*, TObject*, Integer, Integer>;
 RVX_EVENT_TYPE(TDragDropEvent, "Sender, Source: TObject; X, Y: Integer")
+// The drag object may be replaced by the handler (none: the control's own).
+using TStartDragEvent = TEvent<TObject*, TDragObject*&>;
+RVX_EVENT_TYPE(TStartDragEvent, "Sender: TObject; var DragObject: TDragObject")
+// The target is a control (none when the drag was cancelled), so the list differs from a drop's.
+using TEndDragEvent = TEvent<TObject*, TControl*, Integer, Integer>;
+RVX_EVENT_TYPE(TEndDragEvent, "Sender, Target: TObject; X, Y: Integer")
 
 class TControl : public TComponent {
     RVX_CLASS(TControl, TComponent)
@@ -136,6 +144,28 @@ public:
     void SetStyleElements(TStyleElements Value);
     virtual void UpdateStyleElements() {}
 
+    // Layout in the parent: aligned controls fill the parent's client area in order (top,
+    // bottom, left, right, client); the others keep their distances to the anchored sides.
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    bool IsAnchorsStored() const { return FAnchors != TAnchors{akLeft, akTop}; }
+    TMargins* Margins() const { return FMargins; }
+    void SetMargins(TMargins* Value) { FMargins->Assign(Value); }
+    bool AlignWithMargins() const { return FAlignWithMargins; }
+    void SetAlignWithMargins(bool Value);
+    TSizeConstraints* Constraints() const { return FConstraints; }
+    void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
+    // The bounds last set from outside (not by alignment or anchors).
+    TRect ExplicitBounds() const {
+        return Bounds(FExplicitLeft, FExplicitTop, FExplicitWidth, FExplicitHeight);
+    }
+    // Recomputes the distances the anchors keep, from the current bounds and parent size.
+    void UpdateAnchorRules();
+    void DefineProperties(TFiler* Filer) override;
+    void Loaded() override;
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
     TControlState ControlState() const { return FControlState; }
@@ -175,14 +205,21 @@ public:
     virtual void Dispatch(TMessage& Message);
     virtual void DefaultHandler(TMessage& Message);
 
-    // Streaming: controls are written as children of their parent.
+    // Streaming: controls are written as children of their parent, with Left and Top as
+    // published properties (no design position of their own).
     bool HasParent() const override { return true; }
+    bool PositionIsPublished() const override { return true; }
+    // While designing, a control whose text is its name follows renames (csSetCaption).
+    void SetName(const std::string& NewName) override;
     TComponent* GetParentComponent() const override;
     void SetParentComponent(TComponent* Value) override;
 
     // Drag and drop as a target.
     virtual void DragOver(TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
     virtual void DragDrop(TObject* Source, Integer X, Integer Y);
+    // The drag of this control starts (the handler may give its own drag object) and ends.
+    virtual void DoStartDrag(TDragObject*& DragObject);
+    virtual void DoEndDrag(TControl* Target, Integer X, Integer Y);
 
     // Events.
     TNotifyEvent OnClick;
@@ -193,6 +230,8 @@ public:
     TMouseWheelEvent OnMouseWheel;
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
+    TStartDragEvent OnStartDrag;
+    TEndDragEvent OnEndDrag;
 
 protected:
     friend class TWinControl;
@@ -218,6 +257,16 @@ protected:
     void HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void HandleMouseUp(TMessage& Message, TMouseButton Button);
     void HandleDragMessage(TMessage& Message);
+    // Asks the parent to lay out its children again after this one changed.
+    void RequestAlign();
+    // The parent's client size that anchors measure against.
+    TPoint ParentClientSize() const;
+    // After a move or resize: keeps the explicit bounds and anchor distances unless the parent's
+    // layout moved it, and lays the siblings out again when the control is aligned.
+    void BoundsChanged();
+    // Brings a size within the constraints.
+    void ConstrainSize(Integer& AWidth, Integer& AHeight) const;
+    void LayoutChanged(TObject* Sender);
 
     TWinControl* FParent = nullptr;
     Integer FLeft = 0;
@@ -248,6 +297,20 @@ protected:
     TCursor FDragCursor = crDrag;
     // Set while inherited colour or font is copied from the parent, so Parent* stays true.
     bool FTakingParentLook = false;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
+    TMargins* FMargins = nullptr;
+    bool FAlignWithMargins = false;
+    TSizeConstraints* FConstraints = nullptr;
+    // Set while the parent's layout moves the control, so explicit bounds and rules stay.
+    bool FAnchorMove = false;
+    // Per axis: what the anchors keep (see UpdateAnchorRules) and the parent size it was taken at.
+    TPoint FAnchorRules;
+    TPoint FOriginalParentSize;
+    Integer FExplicitLeft = 0;
+    Integer FExplicitTop = 0;
+    Integer FExplicitWidth = 0;
+    Integer FExplicitHeight = 0;
 };
 
 // The control under the mouse capture (a graphic control whose parent holds the capture, or the

@@ -26,8 +26,9 @@ struct TDragState_ {
     TControl* Source = nullptr;
     TPoint Start;
     Integer Threshold = 5;
-    bool Active = false; // the mouse moved far enough
-    bool Ending = false; // releasing the capture must not end the drag a second time
+    bool Active = false;          // the mouse moved far enough
+    bool Ending = false;          // releasing the capture must not end the drag a second time
+    TDragObject* Owned = nullptr; // given by OnStartDrag: the handler's to free, not ours
     HWND CaptureWnd = nullptr;
 };
 
@@ -96,17 +97,27 @@ void DragDone(bool Drop) {
     if (GetCapture() == Drag.CaptureWnd)
         ReleaseCapture();
     TPoint Pos = Object->DragPos();
-    if (TControl* Target = Object->DragTarget()) {
-        bool Accepted = SendDragMessage(Target, dmDragLeave, Pos) != 0 && Drop;
+    TControl* Target = Object->DragTarget();
+    bool Accepted = false;
+    if (Target) {
+        Accepted = SendDragMessage(Target, dmDragLeave, Pos) != 0 && Drop;
         Object->SetDropped(Accepted);
         SendDragMessage(Target, Accepted ? dmDragDrop : dmDragCancel, Pos);
     }
+    TControl* Source = Drag.Source;
     Drag.Object = nullptr;
     Drag.Source = nullptr;
     Drag.Active = false;
     Drag.Ending = false;
-    Object->Free();
     SetCursor(Screen->Cursors(crDefault));
+    // The source hears the end with the target's client position (none when not dropped).
+    if (Source) {
+        TPoint P = Accepted ? Target->ScreenToClient(Pos) : TPoint{0, 0};
+        Source->DoEndDrag(Accepted ? Target : nullptr, P.X, P.Y);
+    }
+    if (Drag.Owned != Object)
+        Object->Free();
+    Drag.Owned = nullptr;
 }
 
 LRESULT DragCaptureProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -128,6 +139,13 @@ LRESULT DragCaptureProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_RBUTTONDOWN:
     case WM_CANCELMODE:
         DragDone(false);
+        return 0;
+    case CN_KEYDOWN:
+        // Key presses come here while we hold the capture: Escape cancels the drag.
+        if (WParam == VK_ESCAPE) {
+            DragDone(false);
+            return 1;
+        }
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(LParam) != Wnd)
@@ -158,8 +176,14 @@ HWND DragCaptureWindow() {
 void TControl::BeginDrag(bool Immediate, Integer Threshold) {
     if (Drag.Object)
         return;
-    Drag.Object = FDragKind == dkDock ? static_cast<TDragObject*>(TDragDockObject::Create(this))
-                                      : TDragControlObject::Create(this);
+    TDragObject* Given = nullptr;
+    DoStartDrag(Given);
+    if (Drag.Object)
+        return; // the handler started another drag
+    Drag.Owned = Given;
+    Drag.Object = Given                 ? Given
+                  : FDragKind == dkDock ? static_cast<TDragObject*>(TDragDockObject::Create(this))
+                                        : TDragControlObject::Create(this);
     Drag.Source = this;
     Drag.Start = CursorPos();
     Drag.Threshold = Threshold < 0 ? 5 : Threshold;
@@ -215,6 +239,14 @@ void TControl::HandleDragMessage(TMessage& Message) {
     default:
         break;
     }
+}
+
+void TControl::DoStartDrag(TDragObject*& DragObject) {
+    OnStartDrag(this, DragObject);
+}
+
+void TControl::DoEndDrag(TControl* Target, Integer X, Integer Y) {
+    OnEndDrag(this, Target, X, Y);
 }
 
 TControl* FindDragTarget(TPoint Pos, bool AllowDisabled) {

@@ -17,6 +17,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
     FColor = clBtnFace;
     FWidth = 320;
     FHeight = 240;
+    SetHearsOwnerBroadcasts(true); // forms are few, and their designer hook hears everything
     FCanvas = TControlCanvas::Create();
     static_cast<TControlCanvas*>(FCanvas)->SetControl(this);
     Screen->AddForm(this);
@@ -111,6 +112,16 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 
 void TCustomForm::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
     inherited::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+TRect TCustomForm::ClientRect() {
+    if (HandleAllocated() || FParent || FParentWindow)
+        return inherited::ClientRect();
+    TCreateParams Params;
+    CreateParams(Params);
+    RECT Frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&Frame, Params.Style, FALSE, Params.ExStyle);
+    return {0, 0, std::max(0, FWidth - Frame.Width()), std::max(0, FHeight - Frame.Height())};
 }
 
 void TCustomForm::ApplyShowing(bool Show) {
@@ -231,6 +242,10 @@ void TCustomForm::DoClose(TCloseAction& Action) {
 }
 
 void TCustomForm::Close() {
+    if (FFormState.Contains(fsModal)) {
+        FModalResult = mrCancel;
+        return;
+    }
     if (!CloseQuery())
         return;
     TCloseAction Action = FFormStyle == fsMDIChild
@@ -270,7 +285,16 @@ void TCustomForm::Dispatch(TMessage& Message) {
         return;
     case WM_ACTIVATE:
         Activated(LOWORD(Message.WParam) != WA_INACTIVE);
-        break;
+        inherited::Dispatch(Message);
+        // The window took the focus; it belongs to the active control (the first tab stop
+        // when none was chosen), as when the form was last active.
+        if (LOWORD(Message.WParam) != WA_INACTIVE && !ComponentState().Contains(csDesigning)) {
+            if (!FActiveControl)
+                FActiveControl = FindNextControl(nullptr, true, true, false);
+            if (FActiveControl && FActiveControl->CanFocus())
+                ::SetFocus(FActiveControl->Handle());
+        }
+        return;
     default:
         break;
     }

@@ -6,6 +6,7 @@
 #include "ControlsCustom.h"
 #include "DesignerHook.h"
 #include "GraphicsCanvas.h"
+#include "ModalResult.h"
 
 RVX_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
 RVX_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
@@ -16,6 +17,8 @@ RVX_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop)
 RVX_ENUM(TWindowState, wsNormal, wsMinimized, wsMaximized)
 RVX_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 RVX_ENUM(TScrollBarKind, sbHorizontal, sbVertical)
+RVX_ENUM(TFormStateItem, fsCreating, fsVisible, fsShowing, fsModal, fsActivated)
+RVX_SET(TFormState, TFormStateItem)
 
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 RVX_EVENT_TYPE(TCloseEvent, "Sender: TObject; var Action: TCloseAction")
@@ -111,12 +114,28 @@ public:
     void SetFocus() override;
     void BringToFront() override;
     void Show();
+    // Closes the form; a modal form only gets mrCancel as its ModalResult (the loop closes it).
     void Close();
+    // Shows the form and runs the message loop until ModalResult is set (a button with a
+    // ModalResult, Close, Escape on a Cancel button); meanwhile the other windows take no input.
+    // Returns the ModalResult; mrCancel when the application terminates or no input can arrive.
+    virtual TModalResult ShowModal();
+    // The modal loop's closing step: CloseQuery and OnClose may keep the form open (ModalResult
+    // back to mrNone); caFree releases it after the loop.
+    void CloseModal();
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult Value) { FModalResult = Value; }
+    TFormState FormState() const { return FFormState; }
+    // The form sees key presses before its focused control.
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool Value) { FKeyPreview = Value; }
     virtual bool CloseQuery();
     // Destroys the form after the message being handled now.
     void Release();
 
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
+    // Without a window yet: the bounds less the frame and caption the window will have.
+    TRect ClientRect() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void ValidateRename(TComponent* AComponent, const std::string& CurName,
                         const std::string& NewName) override;
@@ -140,6 +159,7 @@ protected:
     void ApplyShowing(bool Show) override;
     virtual void Paint();
     virtual void DoClose(TCloseAction& Action);
+    void CMDialogKey(TMessage& Message) override;
     void Activated(bool Value);
 
     IDesignerHook* FDesigner = nullptr;
@@ -154,6 +174,9 @@ protected:
     bool FActive = false;
     bool FPositioned = false;
     bool FShownOnce = false;
+    TModalResult FModalResult = mrNone;
+    TFormState FFormState;
+    bool FKeyPreview = false;
 };
 
 class TForm : public TCustomForm {

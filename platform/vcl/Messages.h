@@ -39,6 +39,12 @@ inline constexpr UINT CM_RELEASE = CM_BASE + 33;
 inline constexpr UINT CM_SHOWINGCHANGED = CM_BASE + 19;
 inline constexpr UINT CM_MOUSEENTER = CM_BASE + 20;
 inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 21;
+// A dialog key (Tab, Enter, Escape) the focused control does not want, sent to its form.
+inline constexpr UINT CM_DIALOGKEY = CM_BASE + 22;
+// A key press of a control, offered to its parents first (WParam: key, LParam: the control).
+inline constexpr UINT CM_CHILDKEY = CM_BASE + 23;
+// Non-zero when the control wants a dialog key for itself.
+inline constexpr UINT CM_WANTSPECIALKEY = CM_BASE + 24;
 inline constexpr UINT CM_DESIGNHITTEST = CM_BASE + 28;
 inline constexpr UINT CM_DRAG = CM_BASE + 41;
 inline constexpr UINT CM_CONTROLLISTCHANGE = CM_BASE + 44;
@@ -46,6 +52,13 @@ inline constexpr UINT CM_BIDIMODECHANGED = CM_BASE + 60;
 inline constexpr UINT CM_PARENTBIDIMODECHANGED = CM_BASE + 61;
 inline constexpr UINT CM_STYLECHANGED = CM_BASE + 71;
 static_assert(CM_DESIGNHITTEST == 45084);
+
+// Which keys a window wants for itself rather than for dialog navigation (Win32 values).
+inline constexpr UINT WM_GETDLGCODE = 0x0087;
+inline constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+inline constexpr LRESULT DLGC_WANTTAB = 0x0002;
+inline constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+inline constexpr LRESULT DLGC_WANTCHARS = 0x0080;
 
 // Notifications sent to the focused control before its key message (and reflected messages).
 inline constexpr UINT CN_BASE = 0xBC00;

@@ -3,18 +3,12 @@
 #pragma once
 
 #include "ControlsCustom.h"
+#include "ModalResult.h"
 
 #include "win32/WinGdi.h"
 
 RVX_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed)
 RVX_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
-
-using TModalResult = Integer;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = 1;
-inline constexpr TModalResult mrCancel = 2;
-inline constexpr TModalResult mrYes = 6;
-inline constexpr TModalResult mrNo = 7;
 
 // What the three share: focus on a press, the pressed look while the left button is held inside,
 // and the action (Activate) on a release inside or on the space bar.
@@ -53,6 +47,9 @@ public:
     void SetCancel(bool Value) { FCancel = Value; }
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
+
+    void Click() override; // also gives the parent form the button's ModalResult
+    void Dispatch(TMessage& Message) override;
 
 protected:
     void Activate() override { Click(); }

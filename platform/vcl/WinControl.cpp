@@ -9,7 +9,10 @@
 
 #include <algorithm>
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+    FPadding = TPadding::Create();
+    FPadding->OnChange = MakeEvent<&TWinControl::PaddingChanged>(this);
+}
 
 TWinControl* TWinControl::CreateParented(HWND ParentWindow) {
     TWinControl* Control = Create(nullptr);
@@ -17,7 +20,13 @@ TWinControl* TWinControl::CreateParented(HWND ParentWindow) {
     return Control;
 }
 
-TWinControl::~TWinControl() = default;
+TWinControl::~TWinControl() {
+    FPadding->Free();
+}
+
+void TWinControl::PaddingChanged(TObject*) {
+    Realign();
+}
 
 void TWinControl::BeforeDestruction() {
     Destroying();
@@ -36,7 +45,40 @@ void TWinControl::BeforeDestruction() {
     inherited::BeforeDestruction();
 }
 
-void TWinControl::Publish(TPublisher<TWinControl>&) {}
+void TWinControl::Publish(TPublisher<TWinControl>& P) {
+    P.Property("Padding", &TWinControl::Padding, &TWinControl::SetPadding);
+    P.Property("ParentBackground", &TWinControl::ParentBackground,
+               &TWinControl::SetParentBackground)
+        .Default(false);
+    P.Property("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered)
+        .Stored(&TWinControl::IsDoubleBufferedStored);
+    P.Property("ParentDoubleBuffered", &TWinControl::ParentDoubleBuffered,
+               &TWinControl::SetParentDoubleBuffered)
+        .Default(true);
+}
+
+void TWinControl::SetParentBackground(bool Value) {
+    if (FParentBackground == Value)
+        return;
+    FParentBackground = Value;
+    Invalidate();
+}
+
+// Every window is composed off screen already; the flags are kept for form files.
+void TWinControl::SetDoubleBuffered(bool Value) {
+    FDoubleBuffered = Value;
+    if (!FTakingParentLook)
+        FParentDoubleBuffered = false;
+}
+
+void TWinControl::SetParentDoubleBuffered(bool Value) {
+    FParentDoubleBuffered = Value;
+    if (Value && FParent) {
+        FTakingParentLook = true;
+        SetDoubleBuffered(FParent->DoubleBuffered());
+        FTakingParentLook = false;
+    }
+}
 
 TControl* TWinControl::Controls(Integer Index) const {
     auto I = static_cast<size_t>(Index);
@@ -72,6 +114,9 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
     if (auto* W = dynamic_cast<TWinControl*>(AControl)) {
         FWinControls.push_back(W);
+        FTabList.push_back(W);
+        if (W->FTabOrder >= 0)
+            W->SetTabOrder(W->FTabOrder);
         if (HandleAllocated())
             W->HandleNeeded();
     } else {
@@ -88,6 +133,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
     if (auto* W = dynamic_cast<TWinControl*>(AControl)) {
         std::erase(FWinControls, W);
+        std::erase(FTabList, W);
         if (!W->FParentWindow)
             W->DestroyHandle();
     } else {
@@ -154,6 +200,9 @@ void TWinControl::CreateHandle() {
     if (FHandle)
         return;
     CreateWnd();
+    // The client area is known now: the children are laid out in it.
+    if (ControlCount() > 0)
+        Realign();
     CreateChildHandles();
     UpdateShowing();
 }
@@ -265,13 +314,18 @@ void TWinControl::UpdateWindowPlacement() {
 }
 
 void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    ConstrainSize(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
+    bool Resized = AWidth != FWidth || AHeight != FHeight;
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
     UpdateWindowPlacement();
+    BoundsChanged();
+    if (Resized && ControlCount() > 0)
+        Realign();
 }
 
 void TWinControl::WindowPosChanged() {
@@ -282,7 +336,11 @@ void TWinControl::WindowPosChanged() {
         ::ScreenToClient(ParentWnd, &TopLeft);
         R = Bounds(TopLeft.X, TopLeft.Y, R.Width(), R.Height());
     }
+    bool Resized = R.Width() != FWidth || R.Height() != FHeight;
     UpdateBoundsFields(R);
+    // Moved by the window system (a person sized the form): the children follow.
+    if (Resized && ControlCount() > 0)
+        Realign();
 }
 
 TRect TWinControl::ClientRect() {

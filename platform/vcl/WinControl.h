@@ -70,8 +70,18 @@ public:
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
-    Integer TabOrder() const { return FTabOrder; }
-    void SetTabOrder(Integer Value) { FTabOrder = Value; }
+    // The position among the windowed siblings for Tab navigation; -1 without a parent.
+    Integer TabOrder() const;
+    void SetTabOrder(Integer Value);
+    // The windowed descendants in Tab order (each followed by its own).
+    void GetTabOrderList(std::vector<TWinControl*>& List);
+    // The next (or previous) focusable control after Current among the descendants, wrapping
+    // round; only tab stops when CheckTabStop, only direct children when CheckParent.
+    TWinControl* FindNextControl(TWinControl* Current, bool GoForward, bool CheckTabStop,
+                                 bool CheckParent);
+    void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
+    // Focuses the first tab stop.
+    void SelectFirst();
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool Value) { FCtl3D = Value; }
     virtual bool CanFocus();
@@ -81,12 +91,37 @@ public:
     // Re-evaluates which children show (after the design state changed).
     void UpdateControlState();
 
+    // Layout of the children: aligned ones fill the client area less the padding, anchored ones
+    // follow the sides they are anchored to. DisableAlign/EnableAlign bracket many changes so
+    // the layout runs once at the end.
+    TPadding* Padding() const { return FPadding; }
+    void SetPadding(TPadding* Value) { FPadding->Assign(Value); }
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+    bool AlignDisabled() const { return FAlignLevel > 0; }
+    void Realign() { AlignControl(nullptr); }
+    // Lays out the children after AControl changed (none: after the own size changed).
+    void AlignControl(TControl* AControl);
+    // The client size a control had when its anchored children were designed (form files).
+    TPoint DesignSize() const { return FDesignSize; }
+
+    // Look and painting options form files store.
+    bool ParentBackground() const { return FParentBackground; }
+    void SetParentBackground(bool Value);
+    bool DoubleBuffered() const { return FDoubleBuffered; }
+    void SetDoubleBuffered(bool Value);
+    bool ParentDoubleBuffered() const { return FParentDoubleBuffered; }
+    void SetParentDoubleBuffered(bool Value);
+    bool IsDoubleBufferedStored() const { return !FParentDoubleBuffered; }
+    void DefineProperties(TFiler* Filer) override;
+
     void WndProc(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
 
     void GetChildren(TGetChildProc Proc, TComponent* Root) override;
     void SetChildOrder(TComponent* Child, int Order) override;
+    void Loaded() override;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
@@ -121,16 +156,38 @@ protected:
     // Routes a mouse message of this window to a graphic child; true when one took it.
     bool IsControlMouseMsg(TMessage& Message);
     bool HandleKeyMessage(TMessage& Message);
+    // The key pre-dispatch: non-zero Result when a parent or the form took the key.
+    void CNKeyDown(TMessage& Message);
+    void CMChildKey(TMessage& Message);
+    virtual void CMDialogKey(TMessage& Message);
+    // Orders the tab list by the tab orders read from a form file.
+    void FixupTabList();
+    // Places the aligned and anchored children within Rect (the client area).
+    virtual void AlignControls(TControl* AControl, TRect& Rect);
+    // The part of the client area the children are aligned in (less the padding).
+    virtual void AdjustClientRect(TRect& Rect);
+    // Puts the children that have one alignment in order and places them.
+    void AlignChildren(TAlign Align, TControl* AControl, TRect& Rect);
+    void AnchorChild(TControl* Child);
 
     HWND FHandle = nullptr;
     HWND FParentWindow = nullptr;
     std::vector<TControl*> FGraphicControls; // bottom to top
     std::vector<TWinControl*> FWinControls;  // bottom to top
+    std::vector<TWinControl*> FTabList;      // Tab order
     bool FTabStop = false;
     Integer FTabOrder = -1;
     bool FCtl3D = true;
+    TPadding* FPadding = nullptr;
+    Integer FAlignLevel = 0;
+    bool FAlignmentNeeded = false;
+    TPoint FDesignSize;
+    bool FParentBackground = false;
+    bool FDoubleBuffered = false;
+    bool FParentDoubleBuffered = true;
 
 private:
+    void PaddingChanged(TObject* Sender);
     void MainWndProc(TMessage& Message);
     void CreateChildHandles();
     void RestackChildWindow(TWinControl* Child, bool ToTop);

@@ -133,42 +133,6 @@ void TWinControl::EraseBackground(HDC DC) {
     DeleteObject(Brush);
 }
 
-void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
-    OnKeyDown(this, Key, Shift);
-}
-
-void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
-    OnKeyUp(this, Key, Shift);
-}
-
-void TWinControl::KeyPress(char16_t& Key) {
-    OnKeyPress(this, Key);
-}
-
-bool TWinControl::HandleKeyMessage(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYUP: {
-        Word Key = Message.WParamLo();
-        TShiftState Shift = KeyDataToShiftState(Message.LParam);
-        if (Message.Msg == WM_KEYDOWN || Message.Msg == WM_SYSKEYDOWN)
-            KeyDown(Key, Shift);
-        else
-            KeyUp(Key, Shift);
-        return Key == 0;
-    }
-    case WM_CHAR: {
-        auto Key = static_cast<char16_t>(Message.WParamLo());
-        KeyPress(Key);
-        return Key == 0;
-    }
-    default:
-        return false;
-    }
-}
-
 void TWinControl::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case WM_PAINT:
@@ -210,6 +174,16 @@ void TWinControl::Dispatch(TMessage& Message) {
         if (HandleKeyMessage(Message))
             return;
         break;
+    case CN_KEYDOWN:
+    case CN_SYSKEYDOWN:
+        CNKeyDown(Message);
+        return;
+    case CM_CHILDKEY:
+        CMChildKey(Message);
+        return;
+    case CM_DIALOGKEY:
+        CMDialogKey(Message);
+        return;
     case WM_SETFOCUS:
         OnEnter(this);
         break;

@@ -94,3 +94,60 @@ TEST_F(DragDrop, ShowAsksEveryParentToBringTheControlIntoView) {
     EXPECT_EQ(Log, (TLog{"Inner:ShowControl Leaf", "Outer:ShowControl Inner"}));
     EXPECT_TRUE(Leaf->Visible());
 }
+
+namespace {
+struct TDragEvents : TObject {
+    TLog Lines;
+    TDragObject* Given = nullptr;
+    void StartDrag(TObject*, TDragObject*& Object) {
+        Lines.push_back("start");
+        Object = Given;
+    }
+    void EndDrag(TObject*, TControl* Target, Integer X, Integer Y) {
+        Lines.push_back("end " + (Target ? Target->Name() : std::string("none")) + " " +
+                        std::to_string(X) + "," + std::to_string(Y));
+    }
+};
+} // namespace
+
+TEST_F(DragDrop, StartAndEndEventsFrameTheDragAndEscapeCancelsIt) {
+    TDragEvents Events;
+    Source->OnStartDrag = MakeEvent<&TDragEvents::StartDrag>(&Events);
+    Source->OnEndDrag = MakeEvent<&TDragEvents::EndDrag>(&Events);
+    Target->SetName("Target");
+
+    Display.Drag(Source->ClientToScreen({10, 10}), Target->ClientToScreen({50, 50}), 2);
+    ASSERT_EQ(Events.Lines.size(), 2u);
+    EXPECT_EQ(Events.Lines[0], "start");
+    EXPECT_EQ(Events.Lines[1], "end Target 50,50");
+
+    // Escape while the button is held: the target hears a cancel, the source an end without one.
+    Events.Lines.clear();
+    Target->Kinds.clear();
+    Display.MoveTo(Source->ClientToScreen({10, 10}));
+    Display.Press();
+    Display.MoveTo(Target->ClientToScreen({40, 40}));
+    Display.MoveTo(Target->ClientToScreen({50, 50}));
+    Display.Key(VK_ESCAPE);
+    EXPECT_EQ(CurrentDragObject(), nullptr);
+    EXPECT_EQ(Target->Kinds.back(), "dmDragCancel");
+    Display.Release();
+    EXPECT_EQ(Target->DroppedSource, Source); // from the first drag only
+    ASSERT_EQ(Events.Lines.size(), 2u);
+    EXPECT_EQ(Events.Lines[1], "end none 0,0");
+}
+
+TEST_F(DragDrop, DragObjectFromOnStartDragIsUsedAndLeftToItsOwner) {
+    TDragEvents Events;
+    TDragControlObject Own(Source);
+    Events.Given = &Own;
+    Source->OnStartDrag = MakeEvent<&TDragEvents::StartDrag>(&Events);
+    TDragObject* Seen = nullptr;
+    Display.MoveTo(Source->ClientToScreen({10, 10}));
+    Display.Press();
+    Display.MoveTo(Target->ClientToScreen({50, 50}));
+    Seen = CurrentDragObject();
+    Display.Release();
+    EXPECT_EQ(Seen, &Own);
+    EXPECT_TRUE(Own.Dropped());
+}

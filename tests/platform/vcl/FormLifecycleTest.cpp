@@ -1,5 +1,6 @@
 // Close requests with their actions, deferred release, and exceptions from handlers that the
 // application shows while the program goes on.
+#include "ModalScript.h"
 #include "VclScenarioFixture.h"
 
 #include "vcl/Screen.h"
@@ -38,13 +39,24 @@ TEST_F(VclScenario, ExceptionInAHandlerIsShownAndTheProgramGoesOn) {
     TCloseHandler Handler;
     auto* Box = Add<TLoggingWinControl>("Box", {20, 30, 120, 90});
     Box->OnClick = MakeEvent<&TCloseHandler::Throw>(&Handler);
-    MoveTo(Box, {5, 5});
-    Display.Click();
+    bool Shown = false, FormDisabled = false;
+    {
+        // The dialog is modal: the click does not return until a person closes it.
+        TModalScript Script({[&] {
+            HWND Dialog = Application->ExceptionDialog();
+            Shown = Dialog && IsWindowVisible(Dialog);
+            FormDisabled = !IsWindowEnabled(Form->Handle());
+            Display.Key(VK_RETURN);
+        }});
+        MoveTo(Box, {5, 5});
+        Display.Click();
+        EXPECT_EQ(Script.StepsRun(), 1u);
+    }
     EXPECT_EQ(Application->LastExceptionMessage(), "handler failed");
-    ASSERT_NE(Application->ExceptionDialog(), nullptr);
-    EXPECT_TRUE(IsWindowVisible(Application->ExceptionDialog()));
-    Display.Key(VK_RETURN);
+    EXPECT_TRUE(Shown);
+    EXPECT_TRUE(FormDisabled);
     EXPECT_EQ(Application->ExceptionDialog(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Form->Handle()));
     // Input still works afterwards.
     Log.clear();
     MoveTo(Box, {5, 5});

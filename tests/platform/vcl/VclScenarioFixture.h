@@ -28,8 +28,10 @@ public:
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == CN_KEYDOWN) {
             Add("CN_KEYDOWN " + std::to_string(Message.WParamLo()));
-            Message.Result = CNKeyDownAnswer;
-            return;
+            if (CNKeyDownAnswer) {
+                Message.Result = CNKeyDownAnswer;
+                return;
+            }
         }
         Base::Dispatch(Message);
     }

@@ -1,0 +1,45 @@
+#include "Frames.h"
+
+#include "StockPublish.h"
+
+#include "classes/MemoryStream.h"
+#include "classes/Reader.h"
+#include "classes/StreamFormat.h"
+
+TCustomFrame::TCustomFrame(TComponent* AOwner) : TScrollingWinControl(AOwner) {
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
+                     csDoubleClicks};
+    FWidth = 320;
+    FHeight = 240;
+    FTabStop = false;
+}
+
+void TCustomFrame::AfterConstruction() {
+    inherited::AfterConstruction();
+    std::string_view Text = FrameFormText();
+    if (Text.empty())
+        return;
+    TMemoryStream Source, Binary;
+    Source.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
+    Source.SetPosition(0);
+    ObjectTextToBinary(Source, Binary);
+    Binary.SetPosition(0);
+    TReader Reader(Binary, 4096);
+    Reader.ReadRootComponent(this);
+}
+
+void TCustomFrame::GetChildren(TGetChildProc Proc, TComponent* Root) {
+    inherited::GetChildren(Proc, Root);
+    if (Root == this)
+        for (TComponent* C : ComponentList())
+            if (!C->HasParent())
+                Proc(C);
+}
+
+void TFrame::Publish(TPublisher<TFrame>& P) {
+    PublishWinControlBasics(P, true);
+    P.Property("HorzScrollBar", &TScrollingWinControl::HorzScrollBar,
+               &TScrollingWinControl::SetHorzScrollBar);
+    P.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar,
+               &TScrollingWinControl::SetVertScrollBar);
+}
