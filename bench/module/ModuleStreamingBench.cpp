@@ -11,10 +11,12 @@
 
 namespace {
 
+// Stands for a control: it does not hear its owner's broadcasts, so filling a root with many of
+// them costs nothing per sibling.
 class TBenchItem : public TComponent {
     RVX_CLASS(TBenchItem, TComponent)
 public:
-    using TComponent::TComponent;
+    explicit TBenchItem(TComponent* AOwner) : TComponent(AOwner) { SetHearsOwnerBroadcasts(false); }
     TNotifyEvent FOnClick;
     TComponent* FBuddy = nullptr;
     int32_t FValue = 0;
@@ -116,10 +118,12 @@ void BM_ClipboardPasteAllClashing(benchmark::State& State) {
 }
 
 BENCHMARK(BM_SaveBinary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-// Loading destroys the root's components first; the platform tells every remaining sibling of
-// each removal, which is quadratic on a flat root, so 100,000 is left out until that changes.
-BENCHMARK(BM_LoadBinary)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveLoadText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClipboardPasteAllClashing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBinary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLoadText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClipboardPasteAllClashing)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
