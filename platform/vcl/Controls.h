@@ -264,6 +264,8 @@ protected:
     // After a move or resize: keeps the explicit bounds and anchor distances unless the parent's
     // layout moved it, and lays the siblings out again when the control is aligned.
     void BoundsChanged();
+    // Moves the control as its parent's layout does: explicit bounds and anchor rules stay.
+    void SetBoundsByLayout(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
     // Brings a size within the constraints.
     void ConstrainSize(Integer& AWidth, Integer& AHeight) const;
     void LayoutChanged(TObject* Sender);

@@ -26,6 +26,17 @@ void TControl::SetAlign(TAlign Value) {
         FParent->AlignControl(this);
 }
 
+void TControl::SetBoundsByLayout(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    FAnchorMove = true;
+    try {
+        SetBounds(ALeft, ATop, AWidth, AHeight);
+    } catch (...) {
+        FAnchorMove = false;
+        throw;
+    }
+    FAnchorMove = false;
+}
+
 void TControl::SetAnchors(TAnchors Value) {
     if (FAnchors == Value)
         return;
@@ -191,14 +202,7 @@ void TWinControl::AnchorChild(TControl* C) {
           Original.X, Size.X, L, W);
     Place(C->FAnchors.Contains(akTop), C->FAnchors.Contains(akBottom), C->FAnchorRules.Y,
           Original.Y, Size.Y, T, H);
-    C->FAnchorMove = true;
-    try {
-        C->SetBounds(L, T, W, H);
-    } catch (...) {
-        C->FAnchorMove = false;
-        throw;
-    }
-    C->FAnchorMove = false;
+    C->SetBoundsByLayout(L, T, W, H);
 }
 
 void TWinControl::AlignChildren(TAlign Align, TControl* AControl, TRect& Rect) {
@@ -259,14 +263,7 @@ void TWinControl::AlignChildren(TAlign Align, TControl* AControl, TRect& Rect) {
         default:
             break;
         }
-        C->FAnchorMove = true;
-        try {
-            C->SetBounds(L, T, W, H);
-        } catch (...) {
-            C->FAnchorMove = false;
-            throw;
-        }
-        C->FAnchorMove = false;
+        C->SetBoundsByLayout(L, T, W, H);
         // The space taken is what the control really got (its constraints may differ).
         switch (Align) {
         case alTop:

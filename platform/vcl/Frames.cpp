@@ -1,10 +1,7 @@
 #include "Frames.h"
 
+#include "FormText.h"
 #include "StockPublish.h"
-
-#include "classes/MemoryStream.h"
-#include "classes/Reader.h"
-#include "classes/StreamFormat.h"
 
 TCustomFrame::TCustomFrame(TComponent* AOwner) : TScrollingWinControl(AOwner) {
     FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption,
@@ -19,13 +16,7 @@ void TCustomFrame::AfterConstruction() {
     std::string_view Text = FrameFormText();
     if (Text.empty())
         return;
-    TMemoryStream Source, Binary;
-    Source.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
-    Source.SetPosition(0);
-    ObjectTextToBinary(Source, Binary);
-    Binary.SetPosition(0);
-    TReader Reader(Binary, 4096);
-    Reader.ReadRootComponent(this);
+    ReadComponentText(this, Text);
 }
 
 void TCustomFrame::GetChildren(TGetChildProc Proc, TComponent* Root) {

@@ -3,8 +3,9 @@
 // batching, and the layout data of form files (explicit bounds, design size) read and written.
 #include "VclScenarioFixture.h"
 
+#include "vcl/FormText.h"
+
 #include "classes/MemoryStream.h"
-#include "classes/Reader.h"
 #include "classes/StreamFormat.h"
 #include "classes/Writer.h"
 #include "rtl/ClassRegistry.h"
@@ -141,16 +142,8 @@ TEST_F(AlignLayout, FormFileLayoutDataIsReadAndWrittenAsStored) {
                              "    Left = 0\n    Top = 0\n    Width = 500\n    Height = 30\n"
                              "    Align = alTop\n    ExplicitLeft = 8\n    ExplicitTop = 9\n"
                              "    ExplicitWidth = 100\n  end\nend\n";
-    TMemoryStream In, Binary;
-    In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
-    In.SetPosition(0);
-    ObjectTextToBinary(In, Binary);
-    Binary.SetPosition(0);
     TForm* Root = TForm::Create(nullptr);
-    {
-        TReader Reader(Binary, 4096);
-        Reader.ReadRootComponent(Root);
-    }
+    ReadComponentText(Root, Text);
     auto* Corner = static_cast<TControl*>(Root->FindComponent("Corner"));
     auto* Bar = static_cast<TControl*>(Root->FindComponent("Bar"));
     ASSERT_TRUE(Corner && Bar);

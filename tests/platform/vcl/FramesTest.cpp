@@ -5,12 +5,12 @@
 #include "VclScenarioFixture.h"
 
 #include "vcl/ExtCtrlsPanel.h"
+#include "vcl/FormText.h"
 #include "vcl/Frames.h"
 #include "vcl/StdCtrlsButtons.h"
 #include "vcl/StockControls.h"
 
 #include "classes/MemoryStream.h"
-#include "classes/Reader.h"
 #include "classes/StreamFormat.h"
 #include "classes/Writer.h"
 #include "rtl/ClassRegistry.h"
@@ -114,23 +114,13 @@ std::string WriteText(TComponent* Root) {
     return Result;
 }
 
-void ReadText(TComponent* Root, const std::string& Text) {
-    TMemoryStream In, Binary;
-    In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
-    In.SetPosition(0);
-    ObjectTextToBinary(In, Binary);
-    Binary.SetPosition(0);
-    TReader Reader(Binary, 4096);
-    Reader.ReadRootComponent(Root);
-}
-
 } // namespace
 
 TEST_F(VclScenario, InlineFrameReadIntoAFormDisplaysBehavesAndIsWrittenInline) {
     RegisterStockControls();
     RegisterClasses({TOkFrame::StaticClass()});
     THostForm* Host = THostForm::Create(nullptr);
-    ReadText(Host, HostText);
+    ReadComponentText(Host, HostText);
     auto* Frame = dynamic_cast<TOkFrame*>(Host->FindComponent("Frame1"));
     ASSERT_NE(Frame, nullptr);
     ASSERT_NE(Host->Top1, nullptr);

@@ -3,8 +3,9 @@
 // read from a form file are put in order once reading ends.
 #include "VclScenarioFixture.h"
 
+#include "vcl/FormText.h"
+
 #include "classes/MemoryStream.h"
-#include "classes/Reader.h"
 #include "classes/StreamFormat.h"
 #include "vcl/StockControls.h"
 
@@ -123,14 +124,8 @@ TEST_F(KeyNavigation, TabOrdersFromAFormFileAreSortedWhenReadingEnds) {
                        "  end\n",
                        {Names[I], I * 40, Orders[I]});
     Text += "end\n";
-    TMemoryStream In, Binary;
-    In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
-    In.SetPosition(0);
-    ObjectTextToBinary(In, Binary);
-    Binary.SetPosition(0);
     TForm* Root = TForm::Create(nullptr);
-    TReader Reader(Binary, 4096);
-    Reader.ReadRootComponent(Root);
+    ReadComponentText(Root, Text);
     std::vector<TWinControl*> List;
     Root->GetTabOrderList(List);
     ASSERT_EQ(List.size(), 3u);
