@@ -1,8 +1,12 @@
 #include "StockControls.h"
 
+#include "ColorGrid.h"
 #include "ComCtrlsPageControl.h"
+#include "ComCtrlsToolBar.h"
 #include "ComCtrlsUpDown.h"
+#include "ExtCtrlsImage.h"
 #include "ExtCtrlsPanel.h"
+#include "GridsStringGrid.h"
 #include "StdCtrlsButtons.h"
 #include "StdCtrlsEdit.h"
 #include "StdCtrlsGroupBox.h"
@@ -45,4 +49,6 @@ void RegisterStockControls() {
                      TEdit::StaticClass(), TLabel::StaticClass(), TGroupBox::StaticClass(),
                      TMemo::StaticClass(), TPanel::StaticClass(), TPageControl::StaticClass(),
                      TTabSheet::StaticClass(), TUpDown::StaticClass()});
+    RegisterClasses({TDrawGrid::StaticClass(), TStringGrid::StaticClass(), TToolBar::StaticClass(),
+                     TToolButton::StaticClass(), TImage::StaticClass(), TColorGrid::StaticClass()});
 }

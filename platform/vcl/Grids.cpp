@@ -1,0 +1,313 @@
+#include "Grids.h"
+
+#include "classes/Reader.h"
+#include "classes/Writer.h"
+
+#include <algorithm>
+
+namespace {
+
+// ColWidths and RowHeights in form files: a list with one size per column or row.
+void DefineSizes(TFiler* Filer, const char* Name, TGridAxis& Axis,
+                 const std::function<void(Integer, Integer)>& SetSize) {
+    Filer->DefineProperty(
+        Name,
+        [&Axis, SetSize](TReader* Reader) {
+            Reader->ReadListBegin();
+            for (Integer I = 0; !Reader->EndOfList(); ++I) {
+                const Integer Size = Reader->ReadInteger();
+                if (I < Axis.Count())
+                    SetSize(I, Size);
+            }
+            Reader->ReadListEnd();
+        },
+        [&Axis](TWriter* Writer) {
+            Writer->WriteListBegin();
+            for (Integer I = 0; I < Axis.Count(); ++I)
+                Writer->WriteInteger(Axis.Size(I));
+            Writer->WriteListEnd();
+        },
+        Axis.HasCustomSizes());
+}
+
+} // namespace
+
+TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {
+    FWidth = 320;
+    FHeight = 120;
+    FTabStop = true;
+    FParentColor = false;
+    FColor = clWindow;
+    FCols.SetDefaultSize(64);
+    FRows.SetDefaultSize(24);
+    FControlStyle.Include(csOpaque);
+    FControlStyle.Exclude(csSetCaption);
+}
+
+void TCustomGrid::DefineProperties(TFiler* Filer) {
+    inherited::DefineProperties(Filer);
+    DefineSizes(Filer, "ColWidths", FCols,
+                [this](Integer I, Integer Size) { SetColWidths(I, Size); });
+    DefineSizes(Filer, "RowHeights", FRows,
+                [this](Integer I, Integer Size) { SetRowHeights(I, Size); });
+}
+
+void TCustomGrid::Changed() {
+    ClampTopLeft();
+    Invalidate();
+}
+
+void TCustomGrid::SetColCount(Integer Value) {
+    FCols.SetCount(Value);
+    FCurrent.X = std::clamp(FCurrent.X, FixedCols(), ColCount() - 1);
+    FAnchor.X = std::clamp(FAnchor.X, FixedCols(), ColCount() - 1);
+    SizeChanged();
+    Changed();
+}
+
+void TCustomGrid::SetRowCount(Integer Value) {
+    FRows.SetCount(Value);
+    FCurrent.Y = std::clamp(FCurrent.Y, FixedRows(), RowCount() - 1);
+    FAnchor.Y = std::clamp(FAnchor.Y, FixedRows(), RowCount() - 1);
+    SizeChanged();
+    Changed();
+}
+
+void TCustomGrid::SetFixedCols(Integer Value) {
+    if (Value < 0)
+        throw EInvalidGridOperation("Fixed column count must not be negative");
+    if (Value >= ColCount())
+        throw EInvalidGridOperation("Fixed column count must be less than column count");
+    FCols.SetFixedCount(Value);
+    FCurrent.X = FAnchor.X = std::max(FCurrent.X, Value);
+    Changed();
+}
+
+void TCustomGrid::SetFixedRows(Integer Value) {
+    if (Value < 0)
+        throw EInvalidGridOperation("Fixed row count must not be negative");
+    if (Value >= RowCount())
+        throw EInvalidGridOperation("Fixed row count must be less than row count");
+    FRows.SetFixedCount(Value);
+    FCurrent.Y = FAnchor.Y = std::max(FCurrent.Y, Value);
+    Changed();
+}
+
+void TCustomGrid::SetDefaultColWidth(Integer Value) {
+    FCols.SetDefaultSize(Value);
+    Changed();
+}
+
+void TCustomGrid::SetDefaultRowHeight(Integer Value) {
+    FRows.SetDefaultSize(Value);
+    Changed();
+}
+
+void TCustomGrid::SetColWidths(Integer Index, Integer Value) {
+    FCols.SetSize(Index, Value);
+    Changed();
+}
+
+void TCustomGrid::SetRowHeights(Integer Index, Integer Value) {
+    FRows.SetSize(Index, Value);
+    Changed();
+}
+
+void TCustomGrid::SetGridLineWidth(Integer Value) {
+    FGridLineWidth = std::clamp(Value, 0, 255);
+    Changed();
+}
+
+void TCustomGrid::SetOptions(TGridOptions Value) {
+    FOptions = Value;
+    if (!FOptions.Contains(goRangeSelect))
+        FAnchor = FCurrent;
+    if (!FOptions.Contains(goEditing))
+        CancelEdit();
+    Changed();
+}
+
+void TCustomGrid::SetScrollBars(TScrollStyle Value) {
+    FScrollBars = Value;
+    Changed();
+}
+
+void TCustomGrid::SetBorderStyle(TFormBorderStyle Value) {
+    FBorderStyle = Value == bsNone ? bsNone : bsSingle;
+    Changed();
+}
+
+void TCustomGrid::SetDefaultDrawing(bool Value) {
+    FDefaultDrawing = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetFixedColor(TColor Value) {
+    FFixedColor = Value;
+    Invalidate();
+}
+
+void TCustomGrid::SetDrawingStyle(TGridDrawingStyle Value) {
+    FDrawingStyle = Value;
+    Invalidate();
+}
+
+TGridRect TCustomGrid::Selection() const {
+    if (FOptions.Contains(goRowSelect))
+        return {FixedCols(), std::min(FAnchor.Y, FCurrent.Y), ColCount() - 1,
+                std::max(FAnchor.Y, FCurrent.Y)};
+    return {std::min(FAnchor.X, FCurrent.X), std::min(FAnchor.Y, FCurrent.Y),
+            std::max(FAnchor.X, FCurrent.X), std::max(FAnchor.Y, FCurrent.Y)};
+}
+
+void TCustomGrid::SetSelection(const TGridRect& Value) {
+    if (!FocusCell(Value.Left, Value.Top, true))
+        return;
+    if (FOptions.Contains(goRangeSelect))
+        FocusCell(Value.Right, Value.Bottom, false);
+}
+
+bool TCustomGrid::SelectCell(Integer ACol, Integer ARow) {
+    bool CanSelect = true;
+    OnSelectCell(this, ACol, ARow, CanSelect);
+    return CanSelect;
+}
+
+bool TCustomGrid::FocusCell(Integer ACol, Integer ARow, bool MoveAnchor) {
+    ACol = std::clamp(ACol, FixedCols(), ColCount() - 1);
+    ARow = std::clamp(ARow, FixedRows(), RowCount() - 1);
+    const TGridCoord Target{ACol, ARow};
+    if (Target != FCurrent) {
+        CommitEdit();
+        if (!SelectCell(ACol, ARow))
+            return false;
+        FCurrent = Target;
+    }
+    if (MoveAnchor || !FOptions.Contains(goRangeSelect))
+        FAnchor = FCurrent;
+    ScrollCurrentIntoView();
+    Invalidate();
+    return true;
+}
+
+TRect TCustomGrid::GridArea() {
+    const Integer Edge = BorderSize();
+    TRect R = ClientRect();
+    R = {R.Left + Edge, R.Top + Edge, R.Right - Edge, R.Bottom - Edge};
+    if (ShowsScrollBar(true))
+        R.Right -= TGridScrollBar::Thickness;
+    if (ShowsScrollBar(false))
+        R.Bottom -= TGridScrollBar::Thickness;
+    R.Right = std::max(R.Left, R.Right);
+    R.Bottom = std::max(R.Top, R.Bottom);
+    return R;
+}
+
+Integer TCustomGrid::BorderSize() const {
+    return FBorderStyle == bsSingle ? 2 : 0;
+}
+
+bool TCustomGrid::ShowsScrollBar(bool Vertical) {
+    const bool WantVertical = FScrollBars == ssVertical || FScrollBars == ssBoth;
+    const bool WantHorizontal = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
+    const Integer Edge = BorderSize();
+    const TRect R = ClientRect();
+    const Integer Width = R.Width() - 2 * Edge;
+    const Integer Height = R.Height() - 2 * Edge;
+    // Each bar takes room from the other direction: settle it in two rounds.
+    bool ShowVertical = false, ShowHorizontal = false;
+    for (int Round = 0; Round < 2; ++Round) {
+        const Integer RoomX = Width - (ShowVertical ? TGridScrollBar::Thickness : 0);
+        const Integer RoomY = Height - (ShowHorizontal ? TGridScrollBar::Thickness : 0);
+        ShowVertical = WantVertical && FRows.MaxFirst(RoomY, FGridLineWidth) > FRows.FixedCount();
+        ShowHorizontal =
+            WantHorizontal && FCols.MaxFirst(RoomX, FGridLineWidth) > FCols.FixedCount();
+    }
+    return Vertical ? ShowVertical : ShowHorizontal;
+}
+
+TGridScrollBar TCustomGrid::ScrollBar(bool Vertical) {
+    const TRect Area = GridArea();
+    TGridScrollBar Bar;
+    Bar.Vertical = Vertical;
+    const TGridAxis& Axis = Vertical ? FRows : FCols;
+    const Integer Extent = Vertical ? Area.Height() : Area.Width();
+    Bar.Bounds =
+        Vertical
+            ? TRect{Area.Right, Area.Top, Area.Right + TGridScrollBar::Thickness, Area.Bottom}
+            : TRect{Area.Left, Area.Bottom, Area.Right, Area.Bottom + TGridScrollBar::Thickness};
+    Bar.Min = Axis.FixedCount();
+    Bar.Max = Axis.MaxFirst(Extent, FGridLineWidth);
+    Bar.Position = Axis.First();
+    Bar.Page = std::max(1, Vertical ? VisibleRowCount() : VisibleColCount());
+    return Bar;
+}
+
+void TCustomGrid::ClampTopLeft() {
+    const TRect Area = GridArea();
+    const bool Moved =
+        FCols.SetFirst(std::min(FCols.First(), FCols.MaxFirst(Area.Width(), FGridLineWidth))) |
+        FRows.SetFirst(std::min(FRows.First(), FRows.MaxFirst(Area.Height(), FGridLineWidth)));
+    if (Moved)
+        TopLeftMoved();
+}
+
+void TCustomGrid::TopLeftMoved() {
+    Invalidate();
+    if (!ComponentState().Contains(csLoading))
+        OnTopLeftChanged(this);
+}
+
+void TCustomGrid::SetTopRow(Integer Value) {
+    const TRect Area = GridArea();
+    if (FRows.SetFirst(std::min(Value, FRows.MaxFirst(Area.Height(), FGridLineWidth))))
+        TopLeftMoved();
+}
+
+void TCustomGrid::SetLeftCol(Integer Value) {
+    const TRect Area = GridArea();
+    if (FCols.SetFirst(std::min(Value, FCols.MaxFirst(Area.Width(), FGridLineWidth))))
+        TopLeftMoved();
+}
+
+void TCustomGrid::ScrollCurrentIntoView() {
+    if (ComponentState().Contains(csLoading))
+        return;
+    const TRect Area = GridArea();
+    bool Moved = false;
+    if (!FOptions.Contains(goRowSelect))
+        Moved |= FCols.ScrollIntoView(FCurrent.X, Area.Width(), FGridLineWidth);
+    Moved |= FRows.ScrollIntoView(FCurrent.Y, Area.Height(), FGridLineWidth);
+    if (Moved)
+        TopLeftMoved();
+}
+
+Integer TCustomGrid::VisibleColCount() {
+    const TRect Area = GridArea();
+    return FCols.VisibleCount(Area.Width(), FGridLineWidth);
+}
+
+Integer TCustomGrid::VisibleRowCount() {
+    const TRect Area = GridArea();
+    return FRows.VisibleCount(Area.Height(), FGridLineWidth);
+}
+
+TRect TCustomGrid::CellRect(Integer ACol, Integer ARow) {
+    const Integer X = FCols.Start(ACol, FGridLineWidth);
+    const Integer Y = FRows.Start(ARow, FGridLineWidth);
+    if (X < 0 || Y < 0)
+        return {};
+    const TRect Area = GridArea();
+    TRect R = Bounds(Area.Left + X, Area.Top + Y, FCols.Size(ACol), FRows.Size(ARow));
+    if (R.Left >= Area.Right || R.Top >= Area.Bottom)
+        return {};
+    return R;
+}
+
+TGridCoord TCustomGrid::MouseCoord(Integer X, Integer Y) {
+    const TRect Area = GridArea();
+    if (!Area.Contains({X, Y}))
+        return {-1, -1};
+    return {FCols.IndexAt(X - Area.Left, FGridLineWidth),
+            FRows.IndexAt(Y - Area.Top, FGridLineWidth)};
+}
