@@ -4,6 +4,7 @@
 #include "ComCtrlsPageControl.h"
 #include "ComCtrlsToolBar.h"
 #include "ComCtrlsUpDown.h"
+#include "DialogsFile.h"
 #include "ExtCtrlsImage.h"
 #include "ExtCtrlsPanel.h"
 #include "GridsStringGrid.h"
@@ -11,6 +12,7 @@
 #include "StdCtrlsEdit.h"
 #include "StdCtrlsGroupBox.h"
 #include "StdCtrlsLabel.h"
+#include "StdCtrlsListBox.h"
 #include "StdCtrlsMemo.h"
 
 #include "rtl/ClassRegistry.h"
@@ -49,6 +51,8 @@ void RegisterStockControls() {
                      TEdit::StaticClass(), TLabel::StaticClass(), TGroupBox::StaticClass(),
                      TMemo::StaticClass(), TPanel::StaticClass(), TPageControl::StaticClass(),
                      TTabSheet::StaticClass(), TUpDown::StaticClass()});
+    RegisterClasses(
+        {TListBox::StaticClass(), TOpenDialog::StaticClass(), TSaveDialog::StaticClass()});
     RegisterClasses({TDrawGrid::StaticClass(), TStringGrid::StaticClass(), TToolBar::StaticClass(),
                      TToolButton::StaticClass(), TImage::StaticClass(), TColorGrid::StaticClass()});
 }
