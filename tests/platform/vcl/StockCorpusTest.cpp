@@ -24,6 +24,9 @@ std::string FileText(const std::filesystem::path& Path) {
 // The keyword (object, inherited, inline) and class name of a component line; false for other
 // lines.
 bool ComponentLine(std::string_view Line, std::string& Keyword, std::string& ClassName) {
+    // A byte order mark may open the file.
+    if (Line.substr(0, 3) == "\xEF\xBB\xBF")
+        Line.remove_prefix(3);
     const size_t First = Line.find_first_not_of(" \t");
     if (First == std::string_view::npos)
         return false;
