@@ -24,8 +24,6 @@ const bool DemoClassesRegistered = [] {
 } // namespace
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
-    // The form file gives the client size; it is measured inside the real window's frame.
-    HandleNeeded();
     ReadFormFile(this, FormText_d_RVXDesigner0());
 }
 
