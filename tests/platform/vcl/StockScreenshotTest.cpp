@@ -1,10 +1,14 @@
-// A form with one of each stock control, saved as a picture to look at (bin/stock-controls.png),
-// with a few pixels that must hold whatever the fonts are.
+// Forms with one of each stock control, saved as pictures to look at (bin/stock-controls.png,
+// bin/stock-controls-2.png), with a few pixels that must hold whatever the fonts are.
 #include "StockControlsFixture.h"
 
+#include "vcl/ColorGrid.h"
 #include "vcl/ComCtrlsPageControl.h"
+#include "vcl/ComCtrlsToolBar.h"
 #include "vcl/ComCtrlsUpDown.h"
+#include "vcl/ExtCtrlsImage.h"
 #include "vcl/ExtCtrlsPanel.h"
+#include "vcl/GridsStringGrid.h"
 #include "vcl/StdCtrlsButtons.h"
 #include "vcl/StdCtrlsEdit.h"
 #include "vcl/StdCtrlsGroupBox.h"
@@ -51,4 +55,38 @@ TEST_F(StockScenario, OneOfEachInTheClassicLook) {
     EXPECT_EQ(Pixel(Edit, {Edit->Width() - 3, 3}), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(Pixel(Group, {Group->Width() / 2, Group->Height() - 2}),
               GetSysColor(COLOR_BTNSHADOW));
+}
+
+TEST_F(StockScenario, GridToolBarImageAndColourGridInTheClassicLook) {
+    auto* Bar = Add<TToolBar>("ToolBar1", {0, 0, 370, 33});
+    Bar->SetButtonHeight(24);
+    for (const char* Name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"}) {
+        auto* Button = Add<TToolButton>(Name, {0, 0, 23, 22}, Bar);
+        if (std::string(Name) == "ToolButton3")
+            Button->SetStyle(tbsSeparator);
+    }
+    auto* Grid = Add<TStringGrid>("StringGrid1", {18, 40, 294, 136});
+    Grid->SetOptions(Grid->Options() + goColSizing + goRowSizing);
+    Grid->SetColWidths(1, 52);
+    Grid->SetRowHeights(1, 25);
+    Grid->SetCells(1, 0, "Name");
+    Grid->SetCells(1, 1, "Button3");
+    auto* Image = Add<TImage>("Image1", {300, 40, 340, 80});
+    TBitmap* Picture = TBitmap::Create(8, 8);
+    for (int Y = 0; Y < 8; ++Y)
+        for (int X = 0; X < 8; ++X)
+            Picture->Canvas()->SetPixels(X, Y, (X + Y) % 2 ? clNavy : clYellow);
+    Image->Picture()->SetGraphic(Picture);
+    Picture->Free();
+    Image->SetStretch(true);
+    auto* Colors = Add<TColorGrid>("ColorGrid2", {300, 150, 404, 254});
+    Colors->SetBackgroundEnabled(false);
+    Display.RunUntilIdle();
+    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/stock-controls-2.png");
+
+    EXPECT_EQ(Pixel(Bar, {5, 0}), GetSysColor(COLOR_BTNSHADOW)) << "etched top edge";
+    EXPECT_EQ(Pixel(Bar, {5, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(Pixel(Grid, {0, 0}), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(Pixel(Image, {39, 39}), static_cast<COLORREF>(clYellow));
+    EXPECT_EQ(Pixel(Colors, {3, 3}), static_cast<COLORREF>(clBlack));
 }
