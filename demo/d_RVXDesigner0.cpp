@@ -78,6 +78,10 @@ void TForm1::UpDown2Click(TObject*, TUDBtnType) {
     Label1->SetCaption(IntToStr(UpDown2->Position()));
 }
 
+void TForm1::ColorGrid2Change(TObject*) {
+    FGridColor = ColorGrid2->ForegroundColor();
+}
+
 void TForm1::CheckBox7Click(TObject*) {
     Edit1->SetEnabled(CheckBox7->Checked());
 }
@@ -150,6 +154,7 @@ void TForm1::Publish(TPublisher<TForm1>& P) {
     P.Field("Label2", &TForm1::Label2);
     P.Field("UpDown1", &TForm1::UpDown1);
     P.Field("Label6", &TForm1::Label6);
+    P.Field("ColorGrid2", &TForm1::ColorGrid2);
     P.Field("GroupBox2", &TForm1::GroupBox2);
     P.Field("Memo2", &TForm1::Memo2);
     P.Field("Button4", &TForm1::Button4);
@@ -219,6 +224,7 @@ void TForm1::Publish(TPublisher<TForm1>& P) {
     P.Method<&TForm1::SelectionChange>("SelectionChange");
     P.Method<&TForm1::UpDown1Click>("UpDown1Click");
     P.Method<&TForm1::UpDown2Click>("UpDown2Click");
+    P.Method<&TForm1::ColorGrid2Change>("ColorGrid2Change");
     P.Method<&TForm1::CheckBox7Click>("CheckBox7Click");
     P.Method<&TForm1::ModuleGetUniqueCompName>("ModuleGetUniqueCompName");
     P.Method<&TForm1::ModuleValidateCompName>("ModuleValidateCompName");

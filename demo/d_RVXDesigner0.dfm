@@ -160,6 +160,15 @@ object Form1: TForm1
           TabOrder = 3
           OnClick = UpDown1Click
         end
+        object ColorGrid2: TColorGrid
+          Left = 112
+          Top = 34
+          Width = 104
+          Height = 104
+          BackgroundEnabled = False
+          TabOrder = 4
+          OnChange = ColorGrid2Change
+        end
       end
       object GroupBox2: TGroupBox
         Left = 250

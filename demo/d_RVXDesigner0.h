@@ -6,6 +6,7 @@
 #include "module/RVXDsgModule.h"
 #include "objects/RVXDsgObjects.h"
 
+#include "vcl/ColorGrid.h"
 #include "vcl/ComCtrlsPageControl.h"
 #include "vcl/ComCtrlsUpDown.h"
 #include "vcl/ExtCtrlsPanel.h"
@@ -32,6 +33,8 @@ public:
     std::function<void(const TRVXString&)> OnTraceLine;
 
     bool FActivated = false;
+    // The dot colour of the design grid, kept here until the designer component takes it.
+    TColor FGridColor = clBlack;
 
     // Published fields, bound by name when the form file is read.
     TButton* Button1 = nullptr;
@@ -54,6 +57,7 @@ public:
     TLabel* Label2 = nullptr;
     TUpDown* UpDown1 = nullptr;
     TLabel* Label6 = nullptr;
+    TColorGrid* ColorGrid2 = nullptr;
     TGroupBox* GroupBox2 = nullptr;
     TMemo* Memo2 = nullptr;
     TButton* Button4 = nullptr;
@@ -127,6 +131,7 @@ public:
     void SelectionChange(TObject* Sender);
     void UpDown1Click(TObject* Sender, TUDBtnType Button);
     void UpDown2Click(TObject* Sender, TUDBtnType Button);
+    void ColorGrid2Change(TObject* Sender);
     void CheckBox7Click(TObject* Sender);
     void ModuleGetUniqueCompName(TObject* Sender, const TRVXString& ABaseName,
                                  TRVXString& AUniqueName);

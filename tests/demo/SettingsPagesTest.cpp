@@ -71,6 +71,25 @@ TEST_F(DemoPages, UpDownsStayWithinTwoToThirtyTwoAndTheirLabelsFollow) {
     }
 }
 
+// Picking a cell of the colour grid keeps its colour for the design grid; the right button picks
+// nothing because background selection is off.
+TEST_F(DemoPages, ColourGridKeepsTheForegroundColourForTheDesignGrid) {
+    TColorGrid* Grid = Form1->ColorGrid2;
+    EXPECT_EQ(Grid->Parent(), Form1->GroupBox1);
+    EXPECT_EQ(Grid->BoundsRect(), Bounds(112, 34, 104, 104));
+    EXPECT_FALSE(Grid->BackgroundEnabled());
+    EXPECT_EQ(Form1->FGridColor, clBlack);
+    const TRect Red = Grid->CellRect(9);
+    ClickAt(Grid, {(Red.Left + Red.Right) / 2, (Red.Top + Red.Bottom) / 2});
+    EXPECT_EQ(Form1->FGridColor, clRed);
+    const TRect Blue = Grid->CellRect(12);
+    Display.AdvanceClock(600);
+    Display.MoveTo(
+        Grid->ClientToScreen({(Blue.Left + Blue.Right) / 2, (Blue.Top + Blue.Bottom) / 2}));
+    Display.Click(TMouseButton::Right);
+    EXPECT_EQ(Form1->FGridColor, clRed);
+}
+
 TEST_F(DemoPages, CustomComponentHintEnablesItsTextForTyping) {
     ASSERT_TRUE(ClickTab(Form1->PageControl1, "Hints"));
     TEdit* Edit = Form1->Edit1;
