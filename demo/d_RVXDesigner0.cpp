@@ -4,6 +4,8 @@
 #include "MyPanel.h"
 #include "d_RVXDesigner1.h"
 
+#include "vcl/DialogsFileSystem.h"
+#include "vcl/DialogsMessage.h"
 #include "vcl/StockControls.h"
 #include "vcl/Timers.h"
 
@@ -14,11 +16,13 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-// The classes a stored form or pasted components may name, besides the stock controls.
-const bool DemoClassesRegistered = [] {
+// At program start: the classes a stored form or pasted components may name, besides the stock
+// controls, and file dialogs that start in the current directory.
+const bool DemoUnitInitialised = [] {
     RegisterStockControls();
     RegisterClasses({TEdit::StaticClass(), TLabel::StaticClass(), TMyPanel::StaticClass(),
                      TTimer::StaticClass(), TPopupMenu::StaticClass()});
+    ForceCurrentDirectory = true;
     return true;
 }();
 } // namespace
@@ -51,6 +55,23 @@ void TForm1::Button1Click(TObject*) {
 
 void TForm1::Button5Click(TObject*) {
     Memo1->Clear();
+}
+
+// Saving and opening need the designed root; without one the buttons do nothing.
+void TForm1::Button6Click(TObject*) {
+    if (!Module->Root() || !SaveDialog1->Execute())
+        return;
+    const TRVXString FileName = SaveDialog1->FileName();
+    if (FileExists(FileName) &&
+        MessageDlg(Format("File \"%s\" already exists. Overwrite?", {FileName}), mtConfirmation,
+                   mbYesNo, 0) != mrYes)
+        return;
+    Module->SaveToFile(FileName, sofText);
+}
+
+void TForm1::Button7Click(TObject*) {
+    if (Module->Root() && OpenDialog1->Execute())
+        Module->LoadFromFile(OpenDialog1->FileName());
 }
 
 void TForm1::SelectionChange(TObject*) {
@@ -218,9 +239,13 @@ void TForm1::Publish(TPublisher<TForm1>& P) {
     P.Field("Cut1", &TForm1::Cut1);
     P.Field("Paste1", &TForm1::Paste1);
     P.Field("ImageList1", &TForm1::ImageList1);
+    P.Field("OpenDialog1", &TForm1::OpenDialog1);
+    P.Field("SaveDialog1", &TForm1::SaveDialog1);
     P.Method<&TForm1::FormActivate>("FormActivate");
     P.Method<&TForm1::Button1Click>("Button1Click");
     P.Method<&TForm1::Button5Click>("Button5Click");
+    P.Method<&TForm1::Button6Click>("Button6Click");
+    P.Method<&TForm1::Button7Click>("Button7Click");
     P.Method<&TForm1::SelectionChange>("SelectionChange");
     P.Method<&TForm1::UpDown1Click>("UpDown1Click");
     P.Method<&TForm1::UpDown2Click>("UpDown2Click");

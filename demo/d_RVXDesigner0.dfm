@@ -192,7 +192,7 @@ object Form1: TForm1
           Height = 26
           Caption = 'Select all'
           TabOrder = 1
-              end
+        end
         object Button3: TButton
           Left = 164
           Top = 56
@@ -200,7 +200,7 @@ object Form1: TForm1
           Height = 26
           Caption = 'Clear selection'
           TabOrder = 2
-              end
+        end
       end
       object CheckBox11: TCheckBox
         Left = 9
@@ -421,7 +421,8 @@ object Form1: TForm1
           Height = 27
           Caption = 'Save form'
           TabOrder = 0
-              end
+          OnClick = Button6Click
+        end
         object Button7: TButton
           Left = 164
           Top = 34
@@ -429,7 +430,8 @@ object Form1: TForm1
           Height = 27
           Caption = 'Open form'
           TabOrder = 1
-              end
+          OnClick = Button7Click
+        end
       end
     end
     object TabSheet5: TTabSheet
@@ -898,6 +900,18 @@ object Form1: TForm1
       F8001FC00007000000000000FC003FC00007000000000000FF81FFFFFFFF0000
       00000000FFFFFFFFFFFF000000000000}
     Left = 408
+    Top = 8
+  end
+  object OpenDialog1: TOpenDialog
+    DefaultExt = 'frm'
+    Filter = 'Forms (*.frm)|*.frm|All files (*.*)|*.*'
+    Left = 440
+    Top = 8
+  end
+  object SaveDialog1: TSaveDialog
+    DefaultExt = 'frm'
+    Filter = 'Forms (*.frm)|*.frm'
+    Left = 472
     Top = 8
   end
 end

@@ -9,6 +9,7 @@
 #include "vcl/ColorGrid.h"
 #include "vcl/ComCtrlsPageControl.h"
 #include "vcl/ComCtrlsUpDown.h"
+#include "vcl/DialogsFile.h"
 #include "vcl/ExtCtrlsPanel.h"
 #include "vcl/Forms.h"
 #include "vcl/GraphicsImageList.h"
@@ -121,6 +122,8 @@ public:
     TMenuItem* Cut1 = nullptr;
     TMenuItem* Paste1 = nullptr;
     TImageList* ImageList1 = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+    TSaveDialog* SaveDialog1 = nullptr;
 
     // Handlers, bound by name from the form file. The designer component RVXDesigner1 and the
     // handlers of its events (trace lines, insertion, hints, image indexes) join this form when
@@ -128,6 +131,8 @@ public:
     void FormActivate(TObject* Sender);
     void Button1Click(TObject* Sender);
     void Button5Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
+    void Button7Click(TObject* Sender);
     void SelectionChange(TObject* Sender);
     void UpDown1Click(TObject* Sender, TUDBtnType Button);
     void UpDown2Click(TObject* Sender, TUDBtnType Button);

@@ -6,6 +6,8 @@
 
 #include "vcl/Application.h"
 
+#include <cstdlib>
+
 namespace {
 class DemoStartUp : public DemoScenario {
 protected:
@@ -40,15 +42,22 @@ TEST_F(DemoStartUp, Form1IsCentredAndPlacesForm2OnItsFirstActivationOnly) {
     EXPECT_EQ(Form2->BoundsRect(), Bounds(20, 30, 378, 511));
 }
 
+// Ending the program is final for the process's application object (later modal dialogs would
+// return at once), so it runs in a child; exit code 2: closing Form2 did more than hide it,
+// 3: closing Form1 did not end the program.
 TEST_F(DemoStartUp, ClosingForm1EndsTheProgramWhileClosingForm2OnlyHidesIt) {
-    Form1->Show();
-    Display.RunUntilIdle();
-    Form2->Close();
-    Display.RunUntilIdle();
-    EXPECT_FALSE(Form2->Visible());
-    EXPECT_FALSE(Application->Terminated());
-    Form1->Close();
-    Display.RunUntilIdle();
-    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EXIT(
+        {
+            Form1->Show();
+            Display.RunUntilIdle();
+            Form2->Close();
+            Display.RunUntilIdle();
+            if (Form2->Visible() || Application->Terminated())
+                std::_Exit(2);
+            Form1->Close();
+            Display.RunUntilIdle();
+            std::_Exit(Application->Terminated() ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 } // namespace

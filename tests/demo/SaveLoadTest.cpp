@@ -1,0 +1,115 @@
+// "Save form" and "Open form" on the Save/Load page: the file dialogs start in the current
+// directory, a save over an existing file asks first, and the whole of Form2 is written as a
+// text form file and read back through the module.
+#include "DemoFixture.h"
+
+#include "../platform/vcl/ModalScript.h"
+
+#include "vcl/DialogsFileForm.h"
+#include "win32/WinUser.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+using TStep = std::function<void()>;
+
+std::string ReadFile(const std::string& Path) {
+    std::ifstream In(Path);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+class DemoSaveLoad : public DemoScenario {
+protected:
+    void SetUp() override {
+        char Template[] = "/tmp/rvx_demo_XXXXXX";
+        ASSERT_NE(mkdtemp(Template), nullptr);
+        Folder = Template;
+        OldFolder = std::filesystem::current_path();
+        std::filesystem::current_path(Folder);
+        DemoScenario::SetUp();
+        ASSERT_TRUE(ClickTab(Form1->PageControl1, "Save/Load"));
+    }
+    void TearDown() override {
+        DemoScenario::TearDown();
+        std::filesystem::current_path(OldFolder);
+        std::filesystem::remove_all(Folder);
+    }
+    template <class F>
+    static F* Active() {
+        return dynamic_cast<F*>(FindControl(GetActiveWindow()));
+    }
+    // Clicks a button whose handler runs a modal window, acting in it with the steps; the last
+    // step must have closed it.
+    void ClickThrough(TButton* Button, std::vector<TStep> Steps) {
+        const size_t Count = Steps.size();
+        Steps.push_back([] { ADD_FAILURE() << "a modal window is still open"; });
+        TModalScript Script(std::move(Steps));
+        ClickOn(Button);
+        EXPECT_EQ(Script.StepsRun(), Count);
+    }
+    // In the file dialog: its folder is checked, the name typed over the old one and confirmed.
+    TStep ChooseFile(const std::string& Name) {
+        return [this, Name] {
+            auto* D = Active<TFileDialogForm>();
+            ASSERT_NE(D, nullptr) << "no file dialog";
+            EXPECT_EQ(D->Folder(), Folder);
+            ClickOn(D->NameEdit()); // select what the last run left, then type over it
+            Display.KeyDown(VK_CONTROL);
+            Display.Key('A');
+            Display.KeyUp(VK_CONTROL);
+            Display.TypeText(Name);
+            Display.Key(VK_RETURN);
+        };
+    }
+    TStep Answer(const char* Button, std::string* Question) {
+        return [this, Button, Question] {
+            auto* Box = Active<TForm>();
+            ASSERT_NE(Box, nullptr) << "no message box";
+            for (int I = 0; I < Box->ComponentCount(); ++I)
+                if (auto* L = dynamic_cast<TLabel*>(Box->Components(I)))
+                    *Question += L->Caption();
+            ClickOn(dynamic_cast<TButton*>(Box->FindComponent(Button)));
+        };
+    }
+
+    std::string Folder;
+    std::filesystem::path OldFolder;
+};
+
+TEST_F(DemoSaveLoad, SavesTheWholeFormAsTextAsksBeforeOverwritingAndOpensItAgain) {
+    ClickOn(Form1->Button1); // the module's root is Form2 from now on
+    const std::string Path = Folder + "/design.frm";
+    ClickThrough(Form1->Button6, {ChooseFile("design")});
+    ASSERT_TRUE(std::filesystem::exists(Path)) << "the default extension was not added";
+    EXPECT_EQ(ReadFile(Path).rfind("object Form2: TForm2\r\n", 0), 0u)
+        << ReadFile(Path).substr(0, 200);
+
+    Form2->Button3->SetCaption("Changed");
+    std::string Question;
+    ClickThrough(Form1->Button6, {ChooseFile("design.frm"), Answer("No", &Question)});
+    EXPECT_EQ(Question, "File \"" + Path + "\" already exists. Overwrite?");
+    EXPECT_EQ(ReadFile(Path).find("Changed"), std::string::npos) << "No still wrote the file";
+    ClickThrough(Form1->Button6, {ChooseFile("design.frm"), Answer("Yes", &Question)});
+    EXPECT_NE(ReadFile(Path).find("Caption = 'Changed'"), std::string::npos);
+
+    Form2->Button3->SetCaption("Other");
+    ClickThrough(Form1->Button7, {ChooseFile("design.frm")});
+    ASSERT_NE(Form2->Button3, nullptr);
+    EXPECT_EQ(Form2->Button3->Caption(), "Changed");
+    EXPECT_EQ(Form2->Button3->Parent(), Form2->Panel1);
+}
+
+TEST_F(DemoSaveLoad, WithoutADesignedRootNoDialogOpens) {
+    for (TButton* Button : {Form1->Button6, Form1->Button7}) {
+        SCOPED_TRACE(Button->Caption());
+        ClickThrough(Button, {});
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Folder));
+}
+} // namespace
