@@ -316,14 +316,20 @@ LRESULT MenuWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     }
 }
 
-// While a menu is open every key goes to it and to nothing else.
+// While a menu is open every key goes to it and to nothing else: the key is taken before the rest
+// of the hook chain (the application's key pre-dispatch) could hand it to the focused control.
 LRESULT KeyHookProc(int Code, WPARAM WParam, LPARAM LParam) {
-    LRESULT Result = CallNextHookEx(Session().KeyHook, Code, WParam, LParam);
     auto* M = reinterpret_cast<MSG*>(LParam);
-    if (Code < 0 || !M || !Session().Menu || M->message < WM_KEYFIRST || M->message > WM_KEYLAST)
+    bool ForMenu =
+        Code >= 0 && M && Session().Menu && M->message >= WM_KEYFIRST && M->message <= WM_KEYLAST;
+    MSG Key{};
+    if (ForMenu) {
+        Key = *M;
+        M->message = WM_NULL;
+    }
+    LRESULT Result = CallNextHookEx(Session().KeyHook, Code, WParam, LParam);
+    if (!ForMenu)
         return Result;
-    MSG Key = *M;
-    M->message = WM_NULL;
     // The key's character is taken here: the consumed key message is never translated.
     if ((Key.message == WM_KEYDOWN || Key.message == WM_SYSKEYDOWN) && Key.lPrivate >= ' ')
         CharTyped(char32_t(Key.lPrivate));

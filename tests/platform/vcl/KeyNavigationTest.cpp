@@ -4,6 +4,7 @@
 #include "VclScenarioFixture.h"
 
 #include "vcl/FormText.h"
+#include "vcl/Menus.h"
 
 #include "classes/MemoryStream.h"
 #include "classes/StreamFormat.h"
@@ -59,6 +60,40 @@ protected:
 };
 
 } // namespace
+
+struct TMenuClicks : TObject {
+    std::vector<std::string> Log;
+    void Clicked(TObject* Sender) { Log.push_back(static_cast<TMenuItem*>(Sender)->Caption()); }
+};
+
+TEST_F(KeyNavigation, AnOpenPopupMenuTakesKeysBeforeTheFocusedControl) {
+    auto* A = Stop("A", {10, 10, 60, 30});
+    Stop("B", {10, 40, 60, 60});
+    A->SetFocus();
+    Display.RunUntilIdle();
+    TMenuClicks Clicks;
+    auto* Menu = TPopupMenu::Create(Form);
+    for (const char* Caption : {"First", "Second"}) {
+        auto* Item = TMenuItem::Create(Menu);
+        Item->SetCaption(Caption);
+        Item->OnClick = MakeEvent<&TMenuClicks::Clicked>(&Clicks);
+        Menu->Items()->Add(Item);
+    }
+    Log.clear();
+    Menu->Popup(150, 150);
+    Display.Key(VK_DOWN);
+    Display.Key(VK_DOWN);
+    Display.Key(VK_RETURN); // Enter is also the form's dialog key: the menu must see it first
+    EXPECT_EQ(Clicks.Log, std::vector<std::string>{"Second"});
+    EXPECT_FALSE(Menu->IsOpen());
+
+    Menu->Popup(150, 150);
+    Display.Key(VK_TAB); // neither moves the focus nor reaches a control
+    Display.Key(VK_ESCAPE);
+    EXPECT_FALSE(Menu->IsOpen());
+    EXPECT_EQ(FocusedName(), "A");
+    EXPECT_TRUE(Log.empty());
+}
 
 TEST_F(KeyNavigation, TabAndShiftTabWalkTheTabStopsInTabOrder) {
     auto* A = Stop("A", {10, 10, 60, 30});
