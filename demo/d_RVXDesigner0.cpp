@@ -1,8 +1,10 @@
 #include "d_RVXDesigner0.h"
 
 #include "FormFiles.h"
+
 #include "MyPanel.h"
 #include "d_RVXDesigner1.h"
+#include "vcl/FormText.h"
 
 #include "vcl/DialogsFileSystem.h"
 #include "vcl/DialogsMessage.h"
@@ -28,7 +30,7 @@ const bool DemoUnitInitialised = [] {
 } // namespace
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
-    ReadFormFile(this, FormText_d_RVXDesigner0());
+    ReadComponentText(this, FormText_d_RVXDesigner0());
 }
 
 void TForm1::Trace(const TRVXString& Line) {

@@ -2,10 +2,12 @@
 
 #include "FormFiles.h"
 
+#include "vcl/FormText.h"
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
-    ReadFormFile(this, FormText_d_RVXDesigner1());
+    ReadComponentText(this, FormText_d_RVXDesigner1());
 }
 
 void TForm2::Publish(TPublisher<TForm2>& P) {
