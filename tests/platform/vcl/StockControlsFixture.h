@@ -2,12 +2,9 @@
 #pragma once
 
 #include "backend/Headless.h"
+#include "vcl/FormText.h"
 #include "vcl/Forms.h"
 #include "vcl/StockControls.h"
-
-#include "classes/MemoryStream.h"
-#include "classes/Reader.h"
-#include "classes/StreamFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +49,7 @@ protected:
     }
     // Reads a text form file into the form (its children become the form's).
     void LoadText(const std::string& Text) {
-        TMemoryStream In, Binary;
-        In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
-        In.SetPosition(0);
-        ObjectTextToBinary(In, Binary);
-        Binary.SetPosition(0);
-        TReader Reader(Binary, 4096);
-        Reader.ReadRootComponent(Form);
+        ReadComponentText(Form, Text);
         Display.RunUntilIdle();
     }
     COLORREF Pixel(TControl* Control, TPoint Client) {

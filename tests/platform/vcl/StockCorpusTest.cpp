@@ -4,6 +4,9 @@
 // reader's clear error, never a crash.
 #include "StockControlsFixture.h"
 
+#include "classes/MemoryStream.h"
+#include "classes/Reader.h"
+#include "classes/StreamFormat.h"
 #include "rtl/ClassRegistry.h"
 #include "rtl/StrUtils.h"
 
