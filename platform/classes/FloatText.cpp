@@ -1,5 +1,7 @@
 #include "FloatText.h"
 
+#include "rtl/DecimalDigits.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -19,42 +21,20 @@ locale_t ClassicLocale() {
     return Locale;
 }
 
-// The value's decimal digits rounded to Precision significant ones, without trailing zeros, and
-// its decimal exponent: |Value| = 0.Digits * 10^Exponent.
-struct TDecimal {
-    char Digits[48] = {};
-    int Count = 0;
-    int Exponent = 0;
-};
-
-TDecimal ToDecimal(Extended Value, int Precision) {
-    char Text[80];
-    std::snprintf(Text, sizeof Text, "%.*Le", Precision - 1, std::fabs(Value));
-    TDecimal D;
-    const char* P = Text;
-    for (; *P && *P != 'e'; ++P)
-        if (*P >= '0' && *P <= '9')
-            D.Digits[D.Count++] = *P;
-    D.Exponent = std::atoi(P + 1) + 1;
-    while (D.Count > 0 && D.Digits[D.Count - 1] == '0')
-        --D.Count;
-    return D;
-}
-
 template <class T>
-bool ReadsBack(const TDecimal& D, T Value) {
+bool ReadsBack(const TDecimalDigits& D, T Value) {
     char Text[80];
-    std::snprintf(Text, sizeof Text, "%s0.%.*se%d", std::signbit(Value) ? "-" : "", D.Count,
-                  D.Digits, D.Exponent);
+    std::snprintf(Text, sizeof Text, "%s0.%se%d", std::signbit(Value) ? "-" : "", D.Digits.c_str(),
+                  D.Exponent);
     T Back;
     return ParseFloatText(Text, Back) && Back == Value;
 }
 
 // The digits of Value at Precision, or at the fewest more digits that read back as Value.
 template <class T>
-TDecimal ExactDecimal(T Value, int Precision) {
+TDecimalDigits ExactDecimal(T Value, int Precision) {
     for (int Digits = Precision;; ++Digits) {
-        TDecimal D = ToDecimal(Value, Digits);
+        TDecimalDigits D = DecimalDigits(Value, Digits);
         if (Digits >= std::numeric_limits<T>::max_digits10 || ReadsBack(D, Value))
             return D;
     }
@@ -71,15 +51,19 @@ bool AppendSpecial(std::string& Out, T Value) {
     return true;
 }
 
-void AppendDigits(std::string& Out, const TDecimal& D, int From, int To) {
+int Count(const TDecimalDigits& D) {
+    return static_cast<int>(D.Digits.size());
+}
+
+void AppendDigits(std::string& Out, const TDecimalDigits& D, int From, int To) {
     for (int I = From; I < To; ++I)
-        Out.push_back(I < D.Count ? D.Digits[I] : '0');
+        Out.push_back(I < Count(D) ? D.Digits[I] : '0');
 }
 
 // Digits as fixed notation with at least MinDecimals decimals (none when 0 and the value is
 // whole).
-void AppendFixed(std::string& Out, const TDecimal& D, int MinDecimals) {
-    int Decimals = std::max(MinDecimals, D.Count - D.Exponent);
+void AppendFixed(std::string& Out, const TDecimalDigits& D, int MinDecimals) {
+    int Decimals = std::max(MinDecimals, Count(D) - D.Exponent);
     if (D.Exponent <= 0) {
         Out += "0.";
         Out.append(static_cast<size_t>(std::min(-D.Exponent, Decimals)), '0');
@@ -93,11 +77,11 @@ void AppendFixed(std::string& Out, const TDecimal& D, int MinDecimals) {
     }
 }
 
-void AppendScientific(std::string& Out, const TDecimal& D) {
+void AppendScientific(std::string& Out, const TDecimalDigits& D) {
     Out.push_back(D.Digits[0]);
-    if (D.Count > 1) {
+    if (Count(D) > 1) {
         Out.push_back('.');
-        AppendDigits(Out, D, 1, D.Count);
+        AppendDigits(Out, D, 1, Count(D));
     }
     Out.push_back('E');
     Out += std::to_string(D.Exponent - 1);
@@ -125,10 +109,10 @@ template <class T>
 void AppendGeneralFloat(std::string& Out, T Value, int Precision) {
     if (AppendSpecial(Out, Value))
         return;
-    TDecimal D = ExactDecimal(Value, Precision);
+    TDecimalDigits D = ExactDecimal(Value, Precision);
     if (std::signbit(Value))
         Out.push_back('-');
-    if (D.Count == 0) {
+    if (Count(D) == 0) {
         Out.push_back('0');
         return;
     }
@@ -141,8 +125,8 @@ void AppendGeneralFloat(std::string& Out, T Value, int Precision) {
 void AppendFixedFloat(std::string& Out, Extended Value) {
     if (AppendSpecial(Out, Value))
         return;
-    TDecimal D = ExactDecimal(Value, FixedPrecision);
-    if (D.Exponent > FixedPrecision || D.Count - D.Exponent > FixedDecimals) {
+    TDecimalDigits D = ExactDecimal(Value, FixedPrecision);
+    if (D.Exponent > FixedPrecision || Count(D) - D.Exponent > FixedDecimals) {
         AppendGeneralFloat(Out, Value, FixedPrecision);
         return;
     }

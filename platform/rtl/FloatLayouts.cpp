@@ -1,64 +1,23 @@
 #include "FloatLayouts.h"
 
+#include "DecimalDigits.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
 namespace {
 
-// Value = 0.Digits x 10^Exponent. Digits has no trailing zeros and is empty for zero.
-struct TDecimal {
-    bool Negative = false;
-    std::string Digits;
-    int Exponent = 0;
-};
-
 constexpr int GeneralFloatDigits = 15;
 // Beyond this the general layout stops writing zeros after the point and goes scientific.
 constexpr int SmallestFixedExponent = -3;
 
-void StripTrailingZeros(TDecimal& D) {
-    while (!D.Digits.empty() && D.Digits.back() == '0')
-        D.Digits.pop_back();
-    if (D.Digits.empty())
-        D.Exponent = 0;
-}
-
-// Reads the scientific text of std::to_chars ("1.2345e+02", "5e-324") of a non-negative value.
-TDecimal FromScientific(std::string_view Text, bool Negative) {
-    TDecimal D;
-    D.Negative = Negative;
-    const size_t E = Text.find('e');
-    for (char C : Text.substr(0, E))
-        if (C != '.')
-            D.Digits += C;
-    std::string_view ExponentText = Text.substr(E + 1);
-    if (ExponentText.front() == '+')
-        ExponentText.remove_prefix(1);
-    int Exponent = 0;
-    std::from_chars(ExponentText.data(), ExponentText.data() + ExponentText.size(), Exponent);
-    D.Exponent = Exponent + 1;
-    StripTrailingZeros(D);
-    return D;
-}
-
-TDecimal ExtendedDigits(long double Value) {
-    char Buffer[64];
-    auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, std::fabs(Value),
-                                std::chars_format::scientific, MaxFloatDigits - 1);
-    return FromScientific({Buffer, Result.ptr}, std::signbit(Value));
-}
-
-TDecimal ShortestDigits(double Value) {
-    char Buffer[64];
-    auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, std::fabs(Value),
-                                std::chars_format::scientific);
-    return FromScientific({Buffer, Result.ptr}, std::signbit(Value));
+TDecimalDigits ExtendedDigits(long double Value) {
+    return DecimalDigits(Value, MaxFloatDigits);
 }
 
 // Keeps Count significant digits, a half rounded away from zero.
-void RoundTo(TDecimal& D, int Count) {
+void RoundTo(TDecimalDigits& D, int Count) {
     if (Count >= static_cast<int>(D.Digits.size()))
         return;
     if (Count < 0) {
@@ -83,7 +42,7 @@ void RoundTo(TDecimal& D, int Count) {
 }
 
 // Digit I counted from the first significant one; zeros past either end.
-char DigitAt(const TDecimal& D, int I) {
+char DigitAt(const TDecimalDigits& D, int I) {
     return I >= 0 && I < static_cast<int>(D.Digits.size()) ? D.Digits[I] : '0';
 }
 
@@ -105,12 +64,12 @@ std::string SpecialText(long double Value) {
     return Value < 0 ? "-INF" : "INF";
 }
 
-std::string Signed(const TDecimal& D, std::string Body) {
+std::string Signed(const TDecimalDigits& D, std::string Body) {
     return D.Negative && !D.Digits.empty() ? "-" + Body : Body;
 }
 
 // Fixed unless the integer part has more than Precision digits or the value is very small.
-std::string GeneralLayout(const TDecimal& D, int Precision) {
+std::string GeneralLayout(const TDecimalDigits& D, int Precision) {
     if (D.Digits.empty())
         return "0";
     const int Count = static_cast<int>(D.Digits.size());
@@ -129,7 +88,7 @@ std::string GeneralLayout(const TDecimal& D, int Precision) {
     return Text;
 }
 
-std::string GeneralBody(TDecimal& D, int Precision) {
+std::string GeneralBody(TDecimalDigits& D, int Precision) {
     RoundTo(D, Precision);
     return GeneralLayout(D, Precision);
 }
@@ -144,7 +103,7 @@ std::string WithThousandsSeparators(std::string_view Integer) {
     return Text;
 }
 
-std::string FixedBody(TDecimal& D, int Decimals, bool Thousands) {
+std::string FixedBody(TDecimalDigits& D, int Decimals, bool Thousands) {
     if (D.Exponent > MaxFloatDigits)
         return GeneralBody(D, MaxFloatDigits);
     Decimals = std::clamp(Decimals, 0, MaxFloatDigits);
@@ -169,7 +128,7 @@ std::string FloatToTextExponent(long double Value, int Precision) {
     if (!std::isfinite(Value))
         return SpecialText(Value);
     Precision = std::clamp(Precision, 1, MaxFloatDigits);
-    TDecimal D = ExtendedDigits(Value);
+    TDecimalDigits D = ExtendedDigits(Value);
     RoundTo(D, Precision);
     std::string Body(1, DigitAt(D, 0));
     if (Precision > 1) {
@@ -184,21 +143,21 @@ std::string FloatToTextExponent(long double Value, int Precision) {
 std::string FloatToTextFixed(long double Value, int Decimals) {
     if (!std::isfinite(Value))
         return SpecialText(Value);
-    TDecimal D = ExtendedDigits(Value);
+    TDecimalDigits D = ExtendedDigits(Value);
     return Signed(D, FixedBody(D, Decimals, false));
 }
 
 std::string FloatToTextNumber(long double Value, int Decimals) {
     if (!std::isfinite(Value))
         return SpecialText(Value);
-    TDecimal D = ExtendedDigits(Value);
+    TDecimalDigits D = ExtendedDigits(Value);
     return Signed(D, FixedBody(D, Decimals, true));
 }
 
 std::string FloatToTextCurrency(long double Value, int Decimals) {
     if (!std::isfinite(Value))
         return SpecialText(Value);
-    TDecimal D = ExtendedDigits(Value);
+    TDecimalDigits D = ExtendedDigits(Value);
     std::string Body = "$" + FixedBody(D, Decimals, true);
     return D.Negative && !D.Digits.empty() ? "(" + Body + ")" : Body;
 }
@@ -206,7 +165,7 @@ std::string FloatToTextCurrency(long double Value, int Decimals) {
 std::string FloatToTextGeneral(long double Value, int Precision) {
     if (!std::isfinite(Value))
         return SpecialText(Value);
-    TDecimal D = ExtendedDigits(Value);
+    TDecimalDigits D = ExtendedDigits(Value);
     return Signed(D, GeneralBody(D, std::clamp(Precision, 1, MaxFloatDigits)));
 }
 
@@ -214,6 +173,6 @@ std::string FloatToTextShortest(double Value) {
     if (!std::isfinite(Value))
         return SpecialText(Value);
     // The 15-digit layout rule, keeping the up to 17 digits that reading back may need.
-    const TDecimal D = ShortestDigits(Value);
+    const TDecimalDigits D = ShortestDecimalDigits(Value);
     return Signed(D, GeneralLayout(D, GeneralFloatDigits));
 }
