@@ -1,4 +1,5 @@
 // The default handling of messages, as Win32's DefWindowProc does it for the messages we use.
+#include "ScrollBars.h"
 #include "WinGdi.h"
 #include "WindowImpl.h"
 
@@ -109,8 +110,15 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             SendMessage(Wnd, WM_CLOSE, 0, 0);
         return 0;
     case WM_NCLBUTTONDOWN:
-        if (WParam == WPARAM(HTCLOSE))
+    case WM_NCLBUTTONDBLCLK:
+        if (WParam == WPARAM(HTVSCROLL) || WParam == WPARAM(HTHSCROLL))
+            StartScrollBarTracking(*W, LRESULT(WParam),
+                                   {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+        else if (Msg == WM_NCLBUTTONDOWN && WParam == WPARAM(HTCLOSE))
             PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, LParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        ScrollBarCaptureLost(Wnd);
         return 0;
     case WM_RBUTTONUP: {
         // An unconsumed right-button release asks for a context menu at the screen point.

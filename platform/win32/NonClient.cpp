@@ -1,10 +1,9 @@
 // The non-client area: frame and caption metrics, default hit testing and the classic frame look.
+#include "ScrollBars.h"
 #include "WinGdi.h"
-#include "WindowImpl.h"
 
 static constexpr int CaptionHeight = 18;
 static constexpr int ToolCaptionHeight = 15;
-static constexpr int ScrollBarSize = 16;
 
 static int FrameWidth(DWORD Style, DWORD ExStyle) {
     int Width = 0;
@@ -31,9 +30,9 @@ static TRect ClientInsets(DWORD Style, DWORD ExStyle) {
     int F = FrameWidth(Style, ExStyle) + ((ExStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
     TRect In{F, F + CaptionHeightOf(Style, ExStyle), F, F};
     if (Style & WS_VSCROLL)
-        In.Right += ScrollBarSize;
+        In.Right += ScrollBarBreadth;
     if (Style & WS_HSCROLL)
-        In.Bottom += ScrollBarSize;
+        In.Bottom += ScrollBarBreadth;
     return In;
 }
 
@@ -98,10 +97,9 @@ LRESULT DefaultHitTest(const TWnd& W, TPoint P) {
         if (R)
             return HTRIGHT;
     }
-    TRect C = ClientAreaIn(W);
-    if ((W.Style & WS_VSCROLL) && P.X >= C.Right && P.Y < C.Bottom)
+    if (LayoutScrollBar(W, SB_VERT).Bar.Contains(P))
         return HTVSCROLL;
-    if ((W.Style & WS_HSCROLL) && P.Y >= C.Bottom && P.X < C.Right)
+    if (LayoutScrollBar(W, SB_HORZ).Bar.Contains(P))
         return HTHSCROLL;
     return HTBORDER;
 }
@@ -152,17 +150,11 @@ void PaintNonClient(TWnd& W) {
     if (W.ExStyle & WS_EX_CLIENTEDGE) {
         TRect Edge{Client.Left - 2, Client.Top - 2, Client.Right + 2, Client.Bottom + 2};
         if (W.Style & WS_VSCROLL)
-            Edge.Right += ScrollBarSize;
+            Edge.Right += ScrollBarBreadth;
         if (W.Style & WS_HSCROLL)
-            Edge.Bottom += ScrollBarSize;
+            Edge.Bottom += ScrollBarBreadth;
         DrawEdge(DC, &Edge, EDGE_SUNKEN, BF_RECT);
     }
-    if (W.Style & (WS_VSCROLL | WS_HSCROLL)) {
-        TRect Bars[2] = {{Client.Right, Client.Top, Client.Right + ScrollBarSize, Client.Bottom},
-                         {Client.Left, Client.Bottom, Client.Right, Client.Bottom + ScrollBarSize}};
-        for (int I = 0; I < 2; ++I)
-            if (W.Style & (I == 0 ? WS_VSCROLL : WS_HSCROLL))
-                FillRect(DC, &Bars[I], GetSysColorBrush(COLOR_SCROLLBAR));
-    }
+    PaintScrollBars(W, DC);
     ReleaseDC(W.Handle, DC);
 }

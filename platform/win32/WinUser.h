@@ -131,12 +131,14 @@ HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint);
 BOOL EndPaint(HWND Wnd, const PAINTSTRUCT* Paint);
 BOOL ScrollWindow(HWND Wnd, int DX, int DY, const RECT* Rect, const RECT* Clip);
 
-// Scroll bars (state only: the VCL draws and drives its own scrolling).
+// Standard scroll bars of a window (WS_HSCROLL / WS_VSCROLL): drawn in the non-client area and
+// driven by the mouse, they send WM_HSCROLL / WM_VSCROLL to the window.
 int SetScrollInfo(HWND Wnd, int Bar, const SCROLLINFO* Info, BOOL Redraw);
 BOOL GetScrollInfo(HWND Wnd, int Bar, SCROLLINFO* Info);
 int GetScrollPos(HWND Wnd, int Bar);
 int SetScrollPos(HWND Wnd, int Bar, int Pos, BOOL Redraw);
 BOOL ShowScrollBar(HWND Wnd, int Bar, BOOL Show);
+BOOL EnableScrollBar(HWND Wnd, int Bar, UINT Arrows);
 
 // Clipboard. Format names are UTF-8 (W: UTF-16).
 UINT RegisterClipboardFormat(const char* Name);

@@ -50,7 +50,8 @@ struct TWnd {
     bool BeginPaintSeen = false; // set by BeginPaint while a WM_PAINT is dispatched
     bool Destroyed = false;
     std::array<SCROLLINFO, 2> Scroll{};
-    std::unique_ptr<TTopLevelState> Top; // only for top-level windows
+    std::array<UINT, 2> ScrollDisabled{}; // ESB_DISABLE_* arrows per bar
+    std::unique_ptr<TTopLevelState> Top;  // only for top-level windows
 
     bool IsTopLevel() const { return Parent == nullptr; }
     bool HasStyle(DWORD S) const { return (Style & S) == S; }
