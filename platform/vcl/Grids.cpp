@@ -1,4 +1,5 @@
 #include "Grids.h"
+#include "WindowScrollBars.h"
 
 #include "classes/Reader.h"
 #include "classes/Writer.h"
@@ -52,8 +53,20 @@ void TCustomGrid::DefineProperties(TFiler* Filer) {
                 [this](Integer I, Integer Size) { SetRowHeights(I, Size); });
 }
 
+void TCustomGrid::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TCustomGrid::CreateWnd() {
+    inherited::CreateWnd();
+    UpdateScrollBars();
+}
+
 void TCustomGrid::Changed() {
     ClampTopLeft();
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -134,6 +147,7 @@ void TCustomGrid::SetScrollBars(TScrollStyle Value) {
 
 void TCustomGrid::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
+    SetWindowFrameStyles(this, 0, 0, FBorderStyle == bsSingle);
     Changed();
 }
 
@@ -192,15 +206,10 @@ bool TCustomGrid::FocusCell(Integer ACol, Integer ARow, bool MoveAnchor) {
 
 TRect TCustomGrid::GridArea() {
     const Integer Edge = BorderSize();
-    TRect R = ClientRect();
-    R = {R.Left + Edge, R.Top + Edge, R.Right - Edge, R.Bottom - Edge};
-    if (ShowsScrollBar(true))
-        R.Right -= TGridScrollBar::Thickness;
-    if (ShowsScrollBar(false))
-        R.Bottom -= TGridScrollBar::Thickness;
-    R.Right = std::max(R.Left, R.Right);
-    R.Bottom = std::max(R.Top, R.Bottom);
-    return R;
+    const Integer Bar = GetSystemMetrics(SM_CXVSCROLL);
+    const Integer Width = FWidth - 2 * Edge - (ShowsScrollBar(true) ? Bar : 0);
+    const Integer Height = FHeight - 2 * Edge - (ShowsScrollBar(false) ? Bar : 0);
+    return {0, 0, std::max(0, Width), std::max(0, Height)};
 }
 
 Integer TCustomGrid::BorderSize() const {
@@ -211,14 +220,14 @@ bool TCustomGrid::ShowsScrollBar(bool Vertical) {
     const bool WantVertical = FScrollBars == ssVertical || FScrollBars == ssBoth;
     const bool WantHorizontal = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
     const Integer Edge = BorderSize();
-    const TRect R = ClientRect();
-    const Integer Width = R.Width() - 2 * Edge;
-    const Integer Height = R.Height() - 2 * Edge;
+    const Integer Bar = GetSystemMetrics(SM_CXVSCROLL);
+    const Integer Width = FWidth - 2 * Edge;
+    const Integer Height = FHeight - 2 * Edge;
     // Each bar takes room from the other direction: settle it in two rounds.
     bool ShowVertical = false, ShowHorizontal = false;
     for (int Round = 0; Round < 2; ++Round) {
-        const Integer RoomX = Width - (ShowVertical ? TGridScrollBar::Thickness : 0);
-        const Integer RoomY = Height - (ShowHorizontal ? TGridScrollBar::Thickness : 0);
+        const Integer RoomX = Width - (ShowVertical ? Bar : 0);
+        const Integer RoomY = Height - (ShowHorizontal ? Bar : 0);
         ShowVertical = WantVertical && FRows.MaxFirst(RoomY, FGridLineWidth) > FRows.FixedCount();
         ShowHorizontal =
             WantHorizontal && FCols.MaxFirst(RoomX, FGridLineWidth) > FCols.FixedCount();
@@ -226,21 +235,30 @@ bool TCustomGrid::ShowsScrollBar(bool Vertical) {
     return Vertical ? ShowVertical : ShowHorizontal;
 }
 
-TGridScrollBar TCustomGrid::ScrollBar(bool Vertical) {
+void TCustomGrid::UpdateScrollBars() {
+    if (!HandleAllocated())
+        return;
     const TRect Area = GridArea();
-    TGridScrollBar Bar;
-    Bar.Vertical = Vertical;
-    const TGridAxis& Axis = Vertical ? FRows : FCols;
-    const Integer Extent = Vertical ? Area.Height() : Area.Width();
-    Bar.Bounds =
-        Vertical
-            ? TRect{Area.Right, Area.Top, Area.Right + TGridScrollBar::Thickness, Area.Bottom}
-            : TRect{Area.Left, Area.Bottom, Area.Right, Area.Bottom + TGridScrollBar::Thickness};
-    Bar.Min = Axis.FixedCount();
-    Bar.Max = Axis.MaxFirst(Extent, FGridLineWidth);
-    Bar.Position = Axis.First();
-    Bar.Page = std::max(1, Vertical ? VisibleRowCount() : VisibleColCount());
-    return Bar;
+    SetWindowScrollBar(Handle(), SB_VERT, ShowsScrollBar(true), FRows.FixedCount(),
+                       FRows.MaxFirst(Area.Height(), FGridLineWidth), VisibleRowCount(),
+                       FRows.First());
+    SetWindowScrollBar(Handle(), SB_HORZ, ShowsScrollBar(false), FCols.FixedCount(),
+                       FCols.MaxFirst(Area.Width(), FGridLineWidth), VisibleColCount(),
+                       FCols.First());
+}
+
+void TCustomGrid::ScrollRequest(bool Vertical, WPARAM Request) {
+    const int Bar = Vertical ? SB_VERT : SB_HORZ;
+    const Integer First = Vertical ? TopRow() : LeftCol();
+    const Integer Page = Vertical ? VisibleRowCount() : VisibleColCount();
+    const Integer Target = ScrollRequestTarget(Handle(), Bar, Request, First, Page,
+                                               FOptions.Contains(goThumbTracking));
+    // Never before the first scrollable column or row.
+    const Integer Fixed = Vertical ? FixedRows() : FixedCols();
+    if (Vertical)
+        SetTopRow(std::max(Fixed, Target));
+    else
+        SetLeftCol(std::max(Fixed, Target));
 }
 
 void TCustomGrid::ClampTopLeft() {
@@ -253,6 +271,7 @@ void TCustomGrid::ClampTopLeft() {
 }
 
 void TCustomGrid::TopLeftMoved() {
+    UpdateScrollBars();
     Invalidate();
     if (!ComponentState().Contains(csLoading))
         OnTopLeftChanged(this);

@@ -1,13 +1,13 @@
 // TCustomGrid: cells in columns and rows, the first ones fixed (headings that do not scroll), with
 // grid lines, a current cell and a range selection driven by mouse and keys, column and row sizing
-// by dragging the lines between fixed cells, scroll bars and in-place editing of a cell's text.
+// by dragging the lines between fixed cells, the window's scroll bars and in-place editing of a
+// cell's text.
 // TDrawGrid and TStringGrid (GridsStringGrid.h) publish it.
 #pragma once
 
 #include "ControlsCustom.h"
 #include "Forms.h"
 #include "GridsAxis.h"
-#include "GridsScrollBar.h"
 #include "StdCtrlsMemo.h"
 
 RVX_ENUM(TGridOption, goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect,
@@ -136,6 +136,8 @@ protected:
     // Moves the current cell (and, unless extending, the anchor); false when refused.
     bool FocusCell(Integer ACol, Integer ARow, bool MoveAnchor);
 
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
     void Paint() override;
     void Dispatch(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -146,26 +148,26 @@ protected:
     void KeyPress(char16_t& Key) override;
 
 private:
-    enum class TGridState { Normal, Selecting, ColSizing, RowSizing, ScrollRepeat, ThumbDrag };
+    enum class TGridState { Normal, Selecting, ColSizing, RowSizing };
     struct TSizingLine {
         TGridState State = TGridState::Normal;
         Integer Index = -1;
     };
 
     void Changed();
-    // The area inside the border and beside the scroll bars, where the cells are.
+    // The client area, where the cells are: inside the border and beside the scroll bars.
     TRect GridArea();
     Integer BorderSize() const;
+    // Whether a bar shows (wanted, and the cells do not fit), settled from the control's size.
     bool ShowsScrollBar(bool Vertical);
-    TGridScrollBar ScrollBar(bool Vertical);
+    void UpdateScrollBars();
+    void ScrollRequest(bool Vertical, WPARAM Request);
     void ClampTopLeft();
     void TopLeftMoved();
     void ScrollCurrentIntoView();
     bool SizingAllowed(TGridOption Option) const;
     // The column or row line under a client point that may be dragged; none elsewhere.
     TSizingLine SizingLineAt(Integer X, Integer Y);
-    void ScrollBarPress(bool Vertical, TScrollBarPart Part, TPoint P);
-    void ScrollBarStep(bool Vertical, TScrollBarPart Part);
     void MoveByKey(Word Key, TShiftState Shift);
     // The dialog code: which keys the grid keeps from dialog navigation.
     LRESULT WantedKeys() const;
@@ -190,9 +192,6 @@ private:
     Integer FSizingIndex = -1;
     Integer FSizingOrigin = 0; // mouse position along the axis at the press
     Integer FSizingStart = 0;  // the cell's size at the press
-    bool FScrollVertical = true;
-    TScrollBarPart FScrollPart = sbpNone;
-    Integer FThumbGrab = 0; // pointer offset inside the thumb
 
     bool FEditing = false;
     std::string FEditText;

@@ -1,6 +1,6 @@
 // The grid under the mouse: picking and extending the selection, dragging the lines between
 // fixed cells to size columns and rows (also at design time: those lines answer the design hit
-// test), the scroll bars, the wheel and the sizing cursor.
+// test), the scroll bars' requests, the wheel and the sizing cursor.
 #include "Grids.h"
 #include "Screen.h"
 
@@ -9,9 +9,6 @@
 #include <algorithm>
 
 namespace {
-constexpr UINT_PTR ScrollTimer = 1;
-constexpr UINT FirstRepeatDelay = 400;
-constexpr UINT RepeatInterval = 100;
 // How far from a line a press still grabs it.
 constexpr Integer GrabDistance = 2;
 } // namespace
@@ -56,16 +53,6 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, I
         if (!Designing && CanFocus() && !Focused())
             SetFocus();
         CommitEdit();
-        for (bool Vertical : {true, false}) {
-            if (!ShowsScrollBar(Vertical))
-                continue;
-            const TScrollBarPart Part = ScrollBar(Vertical).PartAt({X, Y});
-            if (Part != sbpNone) {
-                ScrollBarPress(Vertical, Part, {X, Y});
-                inherited::MouseDown(Button, Shift, X, Y);
-                return;
-            }
-        }
         const TSizingLine Line = SizingLineAt(X, Y);
         if (Line.State != TGridState::Normal) {
             const bool Cols = Line.State == TGridState::ColSizing;
@@ -109,15 +96,6 @@ void TCustomGrid::MouseMove(TShiftState Shift, Integer X, Integer Y) {
                 FocusCell(Cell.X, Cell.Y, false);
         }
         break;
-    case TGridState::ThumbDrag: {
-        TGridScrollBar Bar = ScrollBar(FScrollVertical);
-        const Integer Position = Bar.PositionAtThumb((FScrollVertical ? Y : X) - FThumbGrab);
-        if (FScrollVertical)
-            SetTopRow(Position);
-        else
-            SetLeftCol(Position);
-        break;
-    }
     default:
         break;
     }
@@ -125,12 +103,8 @@ void TCustomGrid::MouseMove(TShiftState Shift, Integer X, Integer Y) {
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
-    if (Button == mbLeft) {
-        if (FState == TGridState::ScrollRepeat)
-            KillTimer(Handle(), ScrollTimer);
+    if (Button == mbLeft)
         FState = TGridState::Normal;
-        FScrollPart = sbpNone;
-    }
     inherited::MouseUp(Button, Shift, X, Y);
 }
 
@@ -144,46 +118,6 @@ bool TCustomGrid::DoMouseWheel(TShiftState Shift, Integer WheelDelta, TPoint Mou
     return true;
 }
 
-void TCustomGrid::ScrollBarPress(bool Vertical, TScrollBarPart Part, TPoint P) {
-    FScrollVertical = Vertical;
-    FScrollPart = Part;
-    if (Part == sbpThumb) {
-        const TRect Thumb = ScrollBar(Vertical).ThumbRect();
-        FThumbGrab = Vertical ? P.Y - Thumb.Top : P.X - Thumb.Left;
-        FState = TGridState::ThumbDrag;
-        return;
-    }
-    FState = TGridState::ScrollRepeat;
-    ScrollBarStep(Vertical, Part);
-    SetTimer(Handle(), ScrollTimer, FirstRepeatDelay, nullptr);
-}
-
-void TCustomGrid::ScrollBarStep(bool Vertical, TScrollBarPart Part) {
-    const Integer First = Vertical ? TopRow() : LeftCol();
-    const Integer Page = std::max(1, Vertical ? VisibleRowCount() : VisibleColCount());
-    Integer Next = First;
-    switch (Part) {
-    case sbpLineBack:
-        Next = First - 1;
-        break;
-    case sbpLineForward:
-        Next = First + 1;
-        break;
-    case sbpPageBack:
-        Next = First - Page;
-        break;
-    case sbpPageForward:
-        Next = First + Page;
-        break;
-    default:
-        return;
-    }
-    if (Vertical)
-        SetTopRow(Next);
-    else
-        SetLeftCol(Next);
-}
-
 void TCustomGrid::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case CM_DESIGNHITTEST: {
@@ -194,16 +128,13 @@ void TCustomGrid::Dispatch(TMessage& Message) {
     case WM_GETDLGCODE:
         Message.Result = WantedKeys();
         return;
-    case WM_TIMER:
-        if (Message.WParam != ScrollTimer)
-            break;
-        if (FState == TGridState::ScrollRepeat) {
-            SetTimer(Handle(), ScrollTimer, RepeatInterval, nullptr);
-            ScrollBarStep(FScrollVertical, FScrollPart);
-        } else {
-            KillTimer(Handle(), ScrollTimer);
-        }
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        ScrollRequest(Message.Msg == WM_VSCROLL, Message.WParam);
         return;
+    case WM_SIZE:
+        UpdateScrollBars();
+        break;
     case WM_SETCURSOR:
         if (LOWORD(static_cast<uintptr_t>(Message.LParam)) == HTCLIENT &&
             Screen->Cursor() == crDefault) {

@@ -1,5 +1,5 @@
 // Painting of the grid: cells (background, text, the user's OnDrawCell), the grid lines of the
-// fixed and the scrollable cells, the in-place editor, the scroll bars and the border.
+// fixed and the scrollable cells and the in-place editor.
 #include "ClassicLook.h"
 #include "Grids.h"
 
@@ -91,22 +91,6 @@ void TCustomGrid::Paint() {
     });
     PaintLines(Area);
     RestoreDC(DC, Saved);
-
-    const bool Vertical = ShowsScrollBar(true);
-    const bool Horizontal = ShowsScrollBar(false);
-    if (Vertical)
-        ScrollBar(true).Paint(C);
-    if (Horizontal)
-        ScrollBar(false).Paint(C);
-    if (Vertical && Horizontal) {
-        C->Brush()->SetColor(clBtnFace);
-        C->FillRect({Area.Right, Area.Bottom, Area.Right + TGridScrollBar::Thickness,
-                     Area.Bottom + TGridScrollBar::Thickness});
-    }
-    if (FBorderStyle == bsSingle) {
-        TRect Edge = ClientRect();
-        DrawSunkenEdge(C, Edge);
-    }
 }
 
 void TCustomGrid::PaintLines(const TRect& Area) {

@@ -1,12 +1,12 @@
 #include "StdCtrlsListBox.h"
 
-#include "ClassicLook.h"
 #include "StockPublish.h"
-#include "VerticalScrollBar.h"
+#include "WindowScrollBars.h"
 
 #include "rtl/Method.h"
 #include "rtl/StrUtils.h"
 #include "rtl/Unicode.h"
+#include "win32/WinGdi.h"
 #include "win32/WinUser.h"
 
 #include <algorithm>
@@ -36,9 +36,29 @@ void TListBox::Publish(TPublisher<TListBox>& P) {
     P.Property("OnDrawItem", &TListBox::OnDrawItem);
 }
 
+void TListBox::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TListBox::CreateWnd() {
+    inherited::CreateWnd();
+    UpdateScrollBar();
+}
+
+void TListBox::UpdateScrollBar() {
+    if (!HandleAllocated())
+        return;
+    const Integer Page = VisibleItemCount();
+    SetWindowScrollBar(Handle(), SB_VERT, FItems->Count() * FItemHeight > ItemArea().Height(), 0,
+                       std::max(0, FItems->Count() - Page), Page, FTopIndex);
+}
+
 void TListBox::SetItemHeight(Integer Value) {
     FItemHeight = std::max(1, Value);
     SetTopIndex(FTopIndex);
+    UpdateScrollBar();
     Invalidate();
 }
 
@@ -49,6 +69,8 @@ void TListBox::SetStyle(TListBoxStyle Value) {
 
 void TListBox::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
+    SetWindowFrameStyles(this, 0, 0, FBorderStyle == bsSingle);
+    UpdateScrollBar();
     Invalidate();
 }
 
@@ -56,22 +78,12 @@ void TListBox::ItemsChanged(TObject*) {
     if (FItemIndex >= FItems->Count())
         FItemIndex = -1;
     SetTopIndex(FTopIndex);
+    UpdateScrollBar();
     Invalidate();
 }
 
 TRect TListBox::ItemArea() {
-    TRect R = ClientRect();
-    const int Edge = FBorderStyle == bsSingle ? 2 : 0;
-    R = {R.Left + Edge, R.Top + Edge, R.Right - Edge, R.Bottom - Edge};
-    if (FItems->Count() * FItemHeight > R.Height())
-        R.Right -= ScrollBarSize;
-    return R;
-}
-
-bool TListBox::HasScrollBar() {
-    TRect R = ClientRect();
-    const int Edge = FBorderStyle == bsSingle ? 2 : 0;
-    return FItems->Count() * FItemHeight > R.Height() - 2 * Edge;
+    return ClientRect();
 }
 
 Integer TListBox::VisibleItemCount() {
@@ -84,6 +96,7 @@ void TListBox::SetTopIndex(Integer Value) {
     if (Value == FTopIndex)
         return;
     FTopIndex = Value;
+    UpdateScrollBar();
     Invalidate();
 }
 
@@ -133,6 +146,13 @@ void TListBox::Dispatch(TMessage& Message) {
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
     }
+    if (Message.Msg == WM_VSCROLL) {
+        SetTopIndex(ScrollRequestTarget(Handle(), SB_VERT, Message.WParam, FTopIndex,
+                                        VisibleItemCount(), true));
+        return;
+    }
+    if (Message.Msg == WM_SIZE)
+        UpdateScrollBar();
     inherited::Dispatch(Message);
 }
 
@@ -140,10 +160,7 @@ void TListBox::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Inte
     if (Button == mbLeft) {
         if (CanFocus() && !Focused())
             SetFocus();
-        const TRect Area = ItemArea();
-        if (X >= Area.Right && HasScrollBar()) {
-            SetTopIndex(FTopIndex + VerticalScrollBarStep(Area, Y, VisibleItemCount()));
-        } else if (Integer Index = ItemAtPos({X, Y}); Index >= 0) {
+        if (Integer Index = ItemAtPos({X, Y}); Index >= 0) {
             SelectByUser(Index);
         }
     }
@@ -217,9 +234,6 @@ void TListBox::DrawItem(Integer Index, const TRect& Rect, TOwnerDrawState State)
 
 void TListBox::Paint() {
     TCanvas* C = Canvas();
-    TRect R = ClientRect();
-    if (FBorderStyle == bsSingle)
-        DrawSunkenEdge(C, R);
     const TRect Area = ItemArea();
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(Enabled() ? Color() : clBtnFace);
@@ -246,7 +260,4 @@ void TListBox::Paint() {
         if (State.Contains(odFocused))
             C->DrawFocusRect(Row);
     }
-    if (HasScrollBar())
-        PaintVerticalScrollBar(C, {Area.Right, Area.Top, Area.Right + ScrollBarSize, Area.Bottom},
-                               FTopIndex, FItems->Count(), VisibleItemCount(), Enabled());
 }

@@ -1,7 +1,7 @@
 // TListBox: a scrollable list of strings with one selected item, driven by the mouse (click
-// selects, double-click runs OnDblClick, wheel and scroll bar scroll) and the keys (arrows, Home,
-// End, Page Up/Down, and a letter jumps to the next item starting with it). Owner-drawn lists paint
-// their items through OnDrawItem.
+// selects, double-click runs OnDblClick, wheel and the window's scroll bar scroll) and the keys
+// (arrows, Home, End, Page Up/Down, and a letter jumps to the next item starting with it).
+// Owner-drawn lists paint their items through OnDrawItem.
 #pragma once
 
 #include "Forms.h"
@@ -47,6 +47,8 @@ public:
     TDrawItemEvent OnDrawItem;
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
     void Paint() override;
     void Dispatch(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -61,7 +63,8 @@ private:
     // Selects Index as the user did: scrolls to it and runs OnClick when it changed.
     void SelectByUser(Integer Index);
     TRect ItemArea();
-    bool HasScrollBar();
+    // The bar shows while the items do not fit.
+    void UpdateScrollBar();
 
     TStringList* FItems;
     Integer FItemIndex = -1;

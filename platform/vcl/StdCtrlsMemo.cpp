@@ -1,16 +1,13 @@
 #include "StdCtrlsMemo.h"
 
-#include "ClassicLook.h"
 #include "StockPublish.h"
+#include "WindowScrollBars.h"
 
 #include "rtl/Method.h"
+#include "win32/WinGdi.h"
 #include "win32/WinUser.h"
 
 #include <algorithm>
-
-namespace {
-constexpr int BarSize = 16;
-}
 
 TMemo::TMemo(TComponent* AOwner) : TCustomControl(AOwner) {
     FWidth = 185;
@@ -41,8 +38,42 @@ void TMemo::Publish(TPublisher<TMemo>& P) {
     P.Property("OnChange", &TMemo::OnChange);
 }
 
+void TMemo::CreateParams(TCreateParams& Params) {
+    inherited::CreateParams(Params);
+    Params.Style |= ScrollStyles();
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TMemo::CreateWnd() {
+    inherited::CreateWnd();
+    UpdateScrollBars();
+}
+
+DWORD TMemo::ScrollStyles() const {
+    DWORD Styles = 0;
+    if (FScrollBars == ssVertical || FScrollBars == ssBoth)
+        Styles |= WS_VSCROLL;
+    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth)
+        Styles |= WS_HSCROLL;
+    return Styles;
+}
+
+void TMemo::UpdateScrollBars() {
+    if (!HandleAllocated())
+        return;
+    // Lines are not scrolled sideways: the horizontal bar shows, disabled.
+    const DWORD Styles = ScrollStyles();
+    SetWindowScrollBar(Handle(), SB_HORZ, Styles & WS_HSCROLL, 0, 0, 1, 0);
+    const Integer Page = VisibleLineCount();
+    SetWindowScrollBar(Handle(), SB_VERT, Styles & WS_VSCROLL, 0,
+                       std::max(0, FLines->Count() - Page), Page, FTopLine);
+}
+
 void TMemo::SetScrollBars(TScrollStyle Value) {
     FScrollBars = Value;
+    SetWindowFrameStyles(this, ScrollStyles(), WS_HSCROLL | WS_VSCROLL, FBorderStyle == bsSingle);
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -58,6 +89,7 @@ void TMemo::SetAlignment(TAlignment Value) {
 
 void TMemo::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
+    SetWindowFrameStyles(this, ScrollStyles(), WS_HSCROLL | WS_VSCROLL, FBorderStyle == bsSingle);
     Invalidate();
 }
 
@@ -69,6 +101,7 @@ void TMemo::LinesChanged(TObject*) {
     FCaretLine = std::clamp(FCaretLine, 0, std::max(0, FLines->Count() - 1));
     FCaretCol = std::min(FCaretCol, LineAt(FCaretLine).size());
     SetTopLine(FTopLine);
+    UpdateScrollBars();
     Invalidate();
     if (!ComponentState().Contains(csLoading))
         OnChange(this);
@@ -91,14 +124,7 @@ int TMemo::LineHeight() {
 }
 
 TRect TMemo::TextArea() {
-    TRect R = ClientRect();
-    const int Edge = FBorderStyle == bsSingle ? 2 : 0;
-    R = TRect{R.Left + Edge, R.Top + Edge, R.Right - Edge, R.Bottom - Edge};
-    if (FScrollBars == ssVertical || FScrollBars == ssBoth)
-        R.Right -= BarSize;
-    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth)
-        R.Bottom -= BarSize;
-    return R;
+    return ClientRect();
 }
 
 Integer TMemo::VisibleLineCount() {
@@ -112,6 +138,7 @@ void TMemo::SetTopLine(Integer Value) {
     if (Value == FTopLine)
         return;
     FTopLine = Value;
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -137,8 +164,31 @@ void TMemo::InsertText(const std::string& Text) {
 }
 
 void TMemo::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS)
+    switch (Message.Msg) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
         Invalidate();
+        break;
+    case WM_SIZE:
+        UpdateScrollBars();
+        break;
+    case WM_VSCROLL:
+        SetTopLine(ScrollRequestTarget(Handle(), SB_VERT, Message.WParam, FTopLine,
+                                       VisibleLineCount(), true));
+        return;
+    case WM_GETDLGCODE: {
+        // A multi-line edit keeps Enter and Escape from the dialog, unless it wants no returns.
+        LRESULT Code = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTALLKEYS;
+        if (FWantTabs)
+            Code |= DLGC_WANTTAB;
+        if (!FWantReturns)
+            Code &= ~DLGC_WANTALLKEYS;
+        Message.Result = Code;
+        return;
+    }
+    default:
+        break;
+    }
     inherited::Dispatch(Message);
 }
 
@@ -147,16 +197,7 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer
         if (CanFocus() && !Focused())
             SetFocus();
         const TRect Area = TextArea();
-        if (X >= Area.Right && (FScrollBars == ssVertical || FScrollBars == ssBoth)) {
-            // Arrow buttons scroll a line, the track a page.
-            if (Y < Area.Top + BarSize)
-                SetTopLine(FTopLine - 1);
-            else if (Y >= Area.Bottom - BarSize)
-                SetTopLine(FTopLine + 1);
-            else
-                SetTopLine(FTopLine +
-                           (Y < (Area.Top + Area.Bottom) / 2 ? -1 : 1) * VisibleLineCount());
-        } else if (Area.Contains({X, Y})) {
+        if (Area.Contains({X, Y})) {
             const Integer Line = FTopLine + (Y - Area.Top) / LineHeight();
             const std::string Text = LineAt(Line);
             size_t Best = 0;
@@ -272,44 +313,8 @@ void TMemo::KeyPress(char16_t& Key) {
         InsertText(Typed);
 }
 
-void TMemo::PaintScrollBars(const TRect& Area) {
-    TCanvas* C = Canvas();
-    auto Button = [&](TRect R, TArrowDirection Direction) {
-        DrawButtonFace(C, R, false);
-        DrawArrow(C, R, Direction, clBtnText);
-    };
-    C->Brush()->SetStyle(bsSolid);
-    if (FScrollBars == ssVertical || FScrollBars == ssBoth) {
-        TRect Bar{Area.Right, Area.Top, Area.Right + BarSize, Area.Bottom};
-        C->Brush()->SetColor(clScrollBar);
-        C->FillRect(Bar);
-        Button({Bar.Left, Bar.Top, Bar.Right, Bar.Top + BarSize}, adUp);
-        Button({Bar.Left, Bar.Bottom - BarSize, Bar.Right, Bar.Bottom}, adDown);
-        const int Track = Bar.Height() - 3 * BarSize;
-        const Integer Lines = std::max(1, FLines->Count() - VisibleLineCount());
-        if (Track > 0 && FLines->Count() > VisibleLineCount()) {
-            const int Y = Bar.Top + BarSize + Track * FTopLine / Lines;
-            Button({Bar.Left, Y, Bar.Right, Y + BarSize}, adUp);
-        }
-    }
-    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth) {
-        TRect Bar{Area.Left, Area.Bottom, Area.Right, Area.Bottom + BarSize};
-        C->Brush()->SetColor(clScrollBar);
-        C->FillRect(Bar);
-        Button({Bar.Left, Bar.Top, Bar.Left + BarSize, Bar.Bottom}, adLeft);
-        Button({Bar.Right - BarSize, Bar.Top, Bar.Right, Bar.Bottom}, adRight);
-    }
-    if (FScrollBars == ssBoth) {
-        C->Brush()->SetColor(clBtnFace);
-        C->FillRect({Area.Right, Area.Bottom, Area.Right + BarSize, Area.Bottom + BarSize});
-    }
-}
-
 void TMemo::Paint() {
     TCanvas* C = Canvas();
-    TRect R = ClientRect();
-    if (FBorderStyle == bsSingle)
-        DrawSunkenEdge(C, R);
     const TRect Area = TextArea();
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(Enabled() ? Color() : clBtnFace);
@@ -334,5 +339,4 @@ void TMemo::Paint() {
         C->MoveTo(X, Y);
         C->LineTo(X, Y + Height);
     }
-    PaintScrollBars(Area);
 }

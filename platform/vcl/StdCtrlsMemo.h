@@ -1,5 +1,6 @@
-// TMemo: several lines of text (Lines, a string list) with a caret, typing, line breaks and
-// scroll bars drawn and driven by the control itself.
+// TMemo: several lines of text (Lines, a string list) with a caret, typing, line breaks and the
+// window's scroll bars. In a dialog it keeps Enter (unless WantReturns is off) and, with WantTabs,
+// Tab.
 #pragma once
 
 #include "Forms.h"
@@ -48,6 +49,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
     void Paint() override;
     void Dispatch(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -61,7 +64,8 @@ private:
     int LineHeight();
     TRect TextArea();
     void ScrollCaretIntoView();
-    void PaintScrollBars(const TRect& Area);
+    DWORD ScrollStyles() const;
+    void UpdateScrollBars();
     std::string LineAt(Integer Index) const;
 
     TStringList* FLines;

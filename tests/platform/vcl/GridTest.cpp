@@ -3,6 +3,7 @@
 // the scroll bars, editing cells in place; its sizes as form files store them; its look in pixels.
 #include "GridFormText.h"
 #include "StockControlsFixture.h"
+#include "WindowPointInput.h"
 
 #include "vcl/GridsStringGrid.h"
 #include "vcl/Screen.h"
@@ -185,8 +186,8 @@ TEST_F(GridScenario, KeysMoveAndExtendTheCurrentCell) {
     EXPECT_EQ((TGridCoord{Grid->Col(), Grid->Row()}), (TGridCoord{4, 4}));
     const TRect Last = Grid->CellRect(4, 4);
     EXPECT_FALSE(Last.IsEmpty());
-    EXPECT_LE(Last.Right, Grid->ClientWidth() - 2 - TGridScrollBar::Thickness);
-    EXPECT_LE(Last.Bottom, Grid->ClientHeight() - 2 - TGridScrollBar::Thickness);
+    EXPECT_LE(Last.Right, Grid->ClientWidth());
+    EXPECT_LE(Last.Bottom, Grid->ClientHeight());
     EXPECT_EQ(Grid->TopRow(), 3);
 }
 
@@ -230,32 +231,49 @@ TEST_F(GridScenario, DraggingLinesSizesColumnsAndRows) {
 
 TEST_F(GridScenario, ScrollBarsScrollAndFollowTheCurrentCell) {
     Grid->OnTopLeftChanged = Counter.Event();
-    const Integer Right = Grid->ClientWidth() - 2;
-    const Integer Bottom = Grid->ClientHeight() - 2;
-    const Integer Bar = TGridScrollBar::Thickness;
+    // The window's bars lie inside its 2-pixel border, the client area beside them.
+    const Integer Bar = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(Grid->ClientWidth(), Grid->Width() - 4 - Bar);
+    EXPECT_EQ(Grid->ClientHeight(), Grid->Height() - 4 - Bar);
+    const Integer Right = Grid->Width() - 2;
+    const Integer Bottom = Grid->Height() - 2;
+    auto ClickWindow = [&](TPoint P) {
+        Display.MoveTo(WindowPointToScreen(Grid, P));
+        Display.Click();
+    };
     // Down arrow of the vertical bar, then the right arrow of the horizontal one.
-    ClickAt(Grid, {Right - Bar / 2, Bottom - Bar - Bar / 2});
+    ClickWindow({Right - Bar / 2, Bottom - Bar - Bar / 2});
     EXPECT_EQ(Grid->TopRow(), 2);
-    ClickAt(Grid, {Right - Bar - Bar / 2, Bottom - Bar / 2});
+    ClickWindow({Right - Bar - Bar / 2, Bottom - Bar / 2});
     EXPECT_EQ(Grid->LeftCol(), 2);
     EXPECT_EQ(Counter.Events.size(), 2u);
     // Cannot scroll past the last row.
     for (int I = 0; I < 5; ++I)
-        ClickAt(Grid, {Right - Bar / 2, Bottom - Bar - Bar / 2});
+        ClickWindow({Right - Bar / 2, Bottom - Bar - Bar / 2});
     EXPECT_EQ(Grid->TopRow(), 3);
     // Up arrow, held: repeats back to the first scrollable row.
-    Display.MoveTo(Grid->ClientToScreen({Right - Bar / 2, 2 + Bar / 2}));
+    Display.MoveTo(WindowPointToScreen(Grid, {Right - Bar / 2, 2 + Bar / 2}));
     Display.Press();
     Display.AdvanceClock(1000);
     Display.RunUntilIdle();
     Display.Release();
     EXPECT_EQ(Grid->TopRow(), 1);
-    // Dragging the horizontal thumb to the far end shows the last column.
+    // Dragging the horizontal thumb to the far end shows the last column once released.
     Grid->SetLeftCol(1);
     Display.RunUntilIdle();
     const Integer ThumbY = Bottom - Bar / 2;
-    DragInGrid({2 + Bar + 4, ThumbY}, {Right - Bar, ThumbY});
+    Display.Drag(WindowPointToScreen(Grid, {2 + Bar + 4, ThumbY}),
+                 WindowPointToScreen(Grid, {Right - Bar, ThumbY}));
     EXPECT_EQ(Grid->LeftCol(), 3);
+    // With thumb tracking the grid follows the thumb while it moves.
+    Grid->SetOptions(Grid->Options() + goThumbTracking);
+    Grid->SetLeftCol(1);
+    Display.RunUntilIdle();
+    Display.MoveTo(WindowPointToScreen(Grid, {2 + Bar + 4, ThumbY}));
+    Display.Press();
+    Display.MoveTo(WindowPointToScreen(Grid, {Right - Bar, ThumbY}));
+    EXPECT_EQ(Grid->LeftCol(), 3);
+    Display.Release();
     // The wheel moves the current row, and the grid follows it.
     ClickCell(3, 1);
     Display.Wheel(-3);

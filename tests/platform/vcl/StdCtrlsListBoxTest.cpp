@@ -1,6 +1,7 @@
 // The list box driven through the headless backend: selection by clicks, keys and letters,
 // scrolling by wheel and scroll bar, double-clicks, and the owner-drawn look.
 #include "StockControlsFixture.h"
+#include "WindowPointInput.h"
 
 #include "vcl/StdCtrlsListBox.h"
 
@@ -81,10 +82,10 @@ TEST_F(ListBoxScenario, WheelAndScrollBarScrollWithinTheItems) {
     Display.Wheel(-5);
     EXPECT_EQ(List->TopIndex(), 7); // 12 items, 5 shown
     const int BarX = List->Width() - 2 - 8;
-    Display.MoveTo(List->ClientToScreen({BarX, 2 + 4})); // up arrow
+    Display.MoveTo(WindowPointToScreen(List, {BarX, 2 + 4})); // up arrow
     Display.Click();
     EXPECT_EQ(List->TopIndex(), 6);
-    Display.MoveTo(List->ClientToScreen({BarX, 2 + 16 + 4})); // the track above the middle
+    Display.MoveTo(WindowPointToScreen(List, {BarX, 2 + 16 + 4})); // the track above the thumb
     Display.Click();
     EXPECT_EQ(List->TopIndex(), 1);
     EXPECT_EQ(List->ItemIndex(), 0) << "scrolling does not move the selection";

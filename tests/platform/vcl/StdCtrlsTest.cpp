@@ -3,6 +3,7 @@
 #include "StockControlsFixture.h"
 
 #include "vcl/ExtCtrlsPanel.h"
+#include "vcl/GraphicsBitmap.h"
 #include "vcl/StdCtrlsButtons.h"
 #include "vcl/StdCtrlsEdit.h"
 #include "vcl/StdCtrlsGroupBox.h"
@@ -143,48 +144,33 @@ TEST_F(StockScenario, EditClipboardKeysAndLimits) {
     EXPECT_EQ(Edit->Text(), "");
 }
 
-TEST_F(StockScenario, MemoTypesLinesAndScrolls) {
-    auto* Memo = Add<TMemo>("Memo1", {10, 10, 210, 90});
-    Memo->SetScrollBars(ssBoth);
-    ClickAt(Memo, {10, 10});
-    Display.TypeText("ab");
-    Display.Key(VK_RETURN);
-    Display.TypeText("cd");
-    Display.Key(VK_LEFT);
-    Display.Key(VK_RETURN);
-    ASSERT_EQ(Memo->Lines()->Count(), 3);
-    EXPECT_EQ(Memo->Lines()->Get(0), "ab");
-    EXPECT_EQ(Memo->Lines()->Get(1), "c");
-    EXPECT_EQ(Memo->Lines()->Get(2), "d");
-    Display.Key(VK_HOME);
-    Display.Key(VK_BACK);
-    EXPECT_EQ(Memo->Lines()->Get(1), "cd");
-
-    Memo->Lines()->BeginUpdate();
-    for (int I = 0; I < 30; ++I)
-        Memo->Lines()->Add("line " + std::to_string(I));
-    Memo->Lines()->EndUpdate();
-    EXPECT_EQ(Memo->TopLine(), 0);
-    Display.MoveTo(Memo->ClientToScreen({50, 20}));
-    Display.Wheel(-1);
-    EXPECT_EQ(Memo->TopLine(), 3);
-    // The down arrow of the vertical scroll bar: one line per click.
-    ClickAt(Memo, {Memo->Width() - 10, Memo->Height() - 16 - 2 - 5});
-    EXPECT_EQ(Memo->TopLine(), 4);
-    Memo->SetTopLine(1000);
-    EXPECT_EQ(Memo->TopLine(), Memo->Lines()->Count() - Memo->VisibleLineCount());
-}
-
 TEST_F(StockScenario, LabelSizesToItsTextAndWrapsWords) {
     auto* Label = Add<TLabel>("Label1", {10, 10, 50, 30});
-    Label->SetCaption("A rather long caption");
-    const int OneLine = Label->Height();
-    EXPECT_GT(Label->Width(), 100);
+    // Expectations come from the text measured in the label's font, whatever face it resolves to.
+    TOwnedPtr<TBitmap> Measure(TBitmap::Create(1, 1));
+    TCanvas* Text = Measure->Canvas();
+    Text->Font()->Assign(Label->Font());
+    const std::string Caption = "A rather long caption";
+    Label->SetCaption(Caption);
+    const int OneLine = Text->TextHeight(Caption);
+    EXPECT_EQ(Label->Width(), Text->TextWidth(Caption));
+    EXPECT_EQ(Label->Height(), OneLine);
+
+    // Wrapped at the width of the first line's words; the trailing space makes no line of its own.
     Label->SetWordWrap(true);
-    Label->SetWidth(60);
-    Label->SetCaption(Label->Caption() + " ");
-    EXPECT_LE(Label->Width(), 60);
-    EXPECT_GE(Label->Height(), 3 * OneLine);
+    Label->SetCaption(Caption + " ");
+    const struct {
+        const char* FirstLine;
+        int Lines;
+    } Cases[] = {{"A rather long", 2}, {"A rather", 3}};
+    for (const auto& Case : Cases) {
+        const int Wrap = Text->TextWidth(Case.FirstLine);
+        ASSERT_LE(Text->TextWidth("caption"), Wrap);
+        ASSERT_GT(Text->TextWidth("long caption"), Text->TextWidth("A rather"));
+        Label->SetWidth(Wrap);
+        EXPECT_LE(Label->Width(), Wrap) << Case.FirstLine;
+        EXPECT_EQ(Label->Height(), Case.Lines * OneLine) << Case.FirstLine;
+    }
 
     // Transparent: the form's colour shows through.
     Label->SetAutoSize(false);

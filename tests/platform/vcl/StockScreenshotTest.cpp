@@ -1,6 +1,7 @@
 // Forms with one of each stock control, saved as pictures to look at (bin/stock-controls.png,
 // bin/stock-controls-2.png), with a few pixels that must hold whatever the fonts are.
 #include "StockControlsFixture.h"
+#include "WindowPointInput.h"
 
 #include "vcl/ColorGrid.h"
 #include "vcl/ComCtrlsPageControl.h"
@@ -86,7 +87,7 @@ TEST_F(StockScenario, GridToolBarImageAndColourGridInTheClassicLook) {
 
     EXPECT_EQ(Pixel(Bar, {5, 0}), GetSysColor(COLOR_BTNSHADOW)) << "etched top edge";
     EXPECT_EQ(Pixel(Bar, {5, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));
-    EXPECT_EQ(Pixel(Grid, {0, 0}), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(Display.ScreenPixel(WindowPointToScreen(Grid, {0, 0})), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(Pixel(Image, {39, 39}), static_cast<COLORREF>(clYellow));
     EXPECT_EQ(Pixel(Colors, {3, 3}), static_cast<COLORREF>(clBlack));
 }
