@@ -9,25 +9,28 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int DefaultEmPixels = 11;
 constexpr int MaxEmPixels = 1000;
 
-// The classic families map to installed fonts with the same metrics where one exists.
-const char* SubstituteFamily(const std::string& Name) {
-    static const std::map<std::string, const char*> Table = {
-        {"MS SANS SERIF", "Liberation Sans"},
-        {"MICROSOFT SANS SERIF", "Liberation Sans"},
-        {"ARIAL", "Liberation Sans"},
-        {"TAHOMA", "DejaVu Sans"},
-        {"SEGOE UI", "DejaVu Sans"},
-        {"VERDANA", "DejaVu Sans"},
-        {"TIMES NEW ROMAN", "Liberation Serif"},
-        {"COURIER NEW", "Liberation Mono"},
-        {"COURIER", "Liberation Mono"}};
+// The classic families map to installed fonts with the same metrics where one exists, or else to
+// the nearest in width: Tahoma's narrow letters keep captions sized for it (a row of tabs) in
+// place. Later names stand in when the earlier ones are not installed.
+std::vector<std::string> SubstituteFamilies(const std::string& Name) {
+    static const std::map<std::string, std::vector<std::string>> Table = {
+        {"MS SANS SERIF", {"Liberation Sans"}},
+        {"MICROSOFT SANS SERIF", {"Liberation Sans"}},
+        {"ARIAL", {"Liberation Sans"}},
+        {"TAHOMA", {"Liberation Sans Narrow", "Liberation Sans"}},
+        {"SEGOE UI", {"DejaVu Sans"}},
+        {"VERDANA", {"DejaVu Sans"}},
+        {"TIMES NEW ROMAN", {"Liberation Serif"}},
+        {"COURIER NEW", {"Liberation Mono"}},
+        {"COURIER", {"Liberation Mono"}}};
     auto It = Table.find(UpperCase(Name));
-    return It == Table.end() ? nullptr : It->second;
+    return It == Table.end() ? std::vector<std::string>{Name} : It->second;
 }
 
 FT_Library Library() {
@@ -44,11 +47,14 @@ struct TFontFile {
     std::string Path;
     int Index = 0;
     std::string Family;
+    bool Installed = false; // the family asked for, not fontconfig's nearest substitute
 };
 
 TFontFile MatchFile(const std::string& Family, int Weight, bool Italic) {
     // fontconfig keeps its configuration until told to let it go.
-    static bool Registered = [] { return std::atexit(FcFini) == 0; }();
+    static bool Registered = [] {
+        return std::atexit(FcFini) == 0;
+    }();
     (void)Registered;
     TFontFile Out;
     FcPattern* P = FcPatternCreate();
@@ -68,12 +74,28 @@ TFontFile MatchFile(const std::string& Family, int Weight, bool Italic) {
             Out.Path = reinterpret_cast<const char*>(File);
         if (FcPatternGetString(M, FC_FAMILY, 0, &Fam) == FcResultMatch)
             Out.Family = reinterpret_cast<const char*>(Fam);
+        // A face may carry several family names ("DejaVu Sans" and "DejaVu Sans Condensed").
+        for (int I = 0; FcPatternGetString(M, FC_FAMILY, I, &Fam) == FcResultMatch; ++I)
+            Out.Installed = Out.Installed || SameText(reinterpret_cast<const char*>(Fam), Family);
         if (FcPatternGetInteger(M, FC_INDEX, 0, &Index) == FcResultMatch)
             Out.Index = Index;
         FcPatternDestroy(M);
     }
     FcPatternDestroy(P);
     return Out;
+}
+
+// The first family that is installed; when none is, fontconfig's nearest match for the first.
+TFontFile MatchInstalledFile(const std::vector<std::string>& Families, int Weight, bool Italic) {
+    TFontFile First;
+    for (const std::string& Family : Families) {
+        TFontFile File = MatchFile(Family, Weight, Italic);
+        if (File.Installed)
+            return File;
+        if (First.Path.empty())
+            First = File;
+    }
+    return First;
 }
 
 class TFreeTypeFace : public TFontFace {
@@ -175,8 +197,7 @@ TFontFace& ResolveFont(const LOGFONT& F) {
     auto It = Cache.find(Key);
     if (It != Cache.end())
         return *It->second;
-    const char* Sub = SubstituteFamily(Name);
-    TFontFile File = MatchFile(Sub ? Sub : Name, F.lfWeight, F.lfItalic);
+    TFontFile File = MatchInstalledFile(SubstituteFamilies(Name), F.lfWeight, F.lfItalic);
     std::unique_ptr<TFontFace> Face;
     FT_Face FT = nullptr;
     if (Library() && !File.Path.empty() &&

@@ -13,7 +13,7 @@ namespace {
 const std::string Program = std::string(RVX_BIN_DIR) + "/pRVXDesigner";
 // Points in Form1's client area, from its form file's layout: the "Hints" tab, then on that page
 // the "Custom component hint" box and the edit below it.
-constexpr TPoint HintsTab{230, 54}, CustomHintBox{82, 147}, HintTextEdit{173, 171};
+constexpr TPoint HintsTab{181, 54}, CustomHintBox{82, 147}, HintTextEdit{173, 171};
 
 using DemoE2E = XvfbTest;
 

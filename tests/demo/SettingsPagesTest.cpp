@@ -33,9 +33,9 @@ TEST_F(DemoPages, TabsSwitchThePagesInOrder) {
     }
 }
 
-// The tabs are measured in the page control's font; the substitute for Tahoma is wide enough to
-// push "Hidden classes" past the control's right edge, and the tab strip neither scrolls nor wraps.
-TEST_F(DemoPages, DISABLED_EveryTabCanBeClicked) {
+// The tabs are measured in the page control's font and the tab strip neither scrolls nor wraps,
+// so the face standing in for Tahoma must be narrow enough for all seven tabs to fit.
+TEST_F(DemoPages, EveryTabCanBeClicked) {
     TPageControl* Pages = Form1->PageControl1;
     for (Integer I = 0; I < Pages->PageCount(); ++I)
         EXPECT_LE(Pages->TabRect(I).Right, Pages->ClientWidth()) << Pages->Pages(I)->Caption();

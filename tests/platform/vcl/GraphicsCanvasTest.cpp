@@ -125,20 +125,24 @@ TEST_F(GraphicsTest, TextRectFillsWithBrushAndClipsText) {
     C->Font()->SetColor(clBlack);
     C->Font()->SetHeight(-14);
     C->Brush()->SetColor(clYellow);
+    // The text is wider than the rectangle in whatever face the font resolves to.
+    ASSERT_GT(C->TextWidth("WWWWWW"), 12);
+    ASSERT_LT(C->TextHeight("W"), 20);
     C->TextRect(Rect(0, 0, 12, 20), 0, 0, "WWWWWW");
+    // Thin strokes are smoothed, so ink is any pixel at least half way from the yellow fill to
+    // the black text.
     bool InkInside = false, FilledInside = false;
     for (int Y = 0; Y < 20; ++Y)
         for (int X = 0; X < 12; ++X) {
-            InkInside = InkInside || P.At(X, Y) == 0;
-            FilledInside = FilledInside || P.At(X, Y) == 0x00FFFF;
+            const COLORREF Pixel = P.At(X, Y);
+            InkInside = InkInside || (GetRValue(Pixel) < 0x80 && GetGValue(Pixel) < 0x80);
+            FilledInside = FilledInside || Pixel == 0x00FFFF;
         }
     EXPECT_TRUE(InkInside);
     EXPECT_TRUE(FilledInside);
     for (int Y = 0; Y < 30; ++Y)
         for (int X = 12; X < 60; ++X)
             ASSERT_EQ(P.At(X, Y), White) << X << "," << Y;
-    EXPECT_GT(C->TextWidth("WWWWWW"), 12);
-    EXPECT_GT(C->TextHeight("W"), 10);
 }
 
 TEST_F(GraphicsTest, CanvasWithoutContextRefusesToDraw) {

@@ -156,19 +156,20 @@ TEST_F(StockScenario, LabelSizesToItsTextAndWrapsWords) {
     EXPECT_EQ(Label->Width(), Text->TextWidth(Caption));
     EXPECT_EQ(Label->Height(), OneLine);
 
-    // Wrapped at the width of the first line's words; the trailing space makes no line of its own.
-    Label->SetWordWrap(true);
-    Label->SetCaption(Caption + " ");
+    // Wrapped at the width of the first line's words: the width is set first, then wrapping is
+    // switched on (a word-wrapped label keeps its width and fits its height).
     const struct {
         const char* FirstLine;
         int Lines;
     } Cases[] = {{"A rather long", 2}, {"A rather", 3}};
+    ASSERT_GT(Text->TextWidth("long caption"), Text->TextWidth("A rather"));
     for (const auto& Case : Cases) {
         const int Wrap = Text->TextWidth(Case.FirstLine);
         ASSERT_LE(Text->TextWidth("caption"), Wrap);
-        ASSERT_GT(Text->TextWidth("long caption"), Text->TextWidth("A rather"));
+        Label->SetWordWrap(false);
         Label->SetWidth(Wrap);
-        EXPECT_LE(Label->Width(), Wrap) << Case.FirstLine;
+        Label->SetWordWrap(true);
+        EXPECT_EQ(Label->Width(), Wrap) << Case.FirstLine;
         EXPECT_EQ(Label->Height(), Case.Lines * OneLine) << Case.FirstLine;
     }
 
