@@ -94,13 +94,17 @@ void FullRepaint(benchmark::State& State) {
 } // namespace
 
 BENCHMARK(CreateAndShow)
-    ->RangeMultiplier(2)
-    ->Range(625, 10000)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(FullRepaint)
-    ->RangeMultiplier(2)
-    ->Range(625, 10000)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -112,8 +112,16 @@ void TWinControl::PaintHandler(TMessage& Message) {
 void TWinControl::PaintWindow(HDC) {}
 
 void TWinControl::PaintControls(HDC DC) {
+    // Controls outside what this pass may paint are skipped without narrowing the clip for each.
+    RECT Box{};
+    const int Clip = GetClipBox(DC, &Box);
+    if (Clip == NULLREGION)
+        return;
     for (TControl* C : std::vector<TControl*>(FGraphicControls)) {
         if (!C->ShowsAtDesignTime() || C->Width() <= 0 || C->Height() <= 0)
+            continue;
+        if (Clip != 0 && (C->Left() >= Box.Right || C->Top() >= Box.Bottom ||
+                          C->Left() + C->Width() <= Box.Left || C->Top() + C->Height() <= Box.Top))
             continue;
         int Saved = SaveDC(DC);
         POINT Org;

@@ -62,8 +62,7 @@ bool Transfer(HDC Dest, int X, int Y, int Width, int Height, HDC Src, int SrcX, 
     }
     TPoint O = LogicalOrigin(*D);
     TRect Target = OffsetRectBy({X, Y, X + Width, Y + Height}, O);
-    for (const TRect& C : D->Clip.Rects()) {
-        TRect I = IntersectRects(C, Target);
+    D->Clip.ForEachIn(Target, [&](const TRect& I) {
         for (int PY = I.Top; PY < I.Bottom; ++PY)
             for (int PX = I.Left; PX < I.Right; ++PX) {
                 uint32_t SrcPixel = 0;
@@ -86,7 +85,7 @@ bool Transfer(HDC Dest, int X, int Y, int Width, int Height, HDC Src, int SrcX, 
                 uint32_t& Dst = D->Surf.At(PX, PY);
                 Dst = BltPixel(Rop, SrcPixel, Dst, PatPixel);
             }
-    }
+    });
     DcDrawn(*D, Target);
     return true;
 }

@@ -24,7 +24,7 @@ HDC AddDc(std::unique_ptr<TDcObj> D) {
 
 void ComputeWindowDc(TDcObj& D) {
     D.Surf = {};
-    D.Clip.Clear();
+    D.SurfaceClip.Clear();
     D.Top = nullptr;
     TWnd* W = FindWnd(D.Wnd);
     if (!W)
@@ -38,20 +38,40 @@ void ComputeWindowDc(TDcObj& D) {
     if ((D.Flags & DCX_PARENTCLIP) && W->Parent) {
         // Covers the parent's client area, over the parent's children, whatever this window is.
         D.DeviceOrigin = ClientBufferOrigin(*W);
-        D.Clip = VisibleRegion(*W->Parent, true, false);
+        D.SurfaceClip = VisibleRegion(*W->Parent, true, false);
     } else if (D.WholeWindow) {
         D.DeviceOrigin = WindowBufferOrigin(*W);
-        D.Clip = VisibleRegion(*W, false, ClipChildren);
+        D.SurfaceClip = VisibleRegion(*W, false, ClipChildren);
     } else {
         D.DeviceOrigin = ClientBufferOrigin(*W);
-        D.Clip = VisibleRegion(*W, true, ClipChildren);
+        D.SurfaceClip = VisibleRegion(*W, true, ClipChildren);
     }
     if (D.PaintArea) {
         TRegion Area = *D.PaintArea;
         TPoint O = ClientBufferOrigin(*W);
         Area.Offset(O.X, O.Y);
-        D.Clip.Intersect(Area);
+        D.SurfaceClip.Intersect(Area);
     }
+}
+
+void ComputeSurface(TDcObj& D) {
+    switch (D.Kind) {
+    case TDcKind::Window:
+        ComputeWindowDc(D);
+        break;
+    case TDcKind::Memory: {
+        auto* B = GdiCast<TBitmapObj>(D.Bitmap, OBJ_BITMAP);
+        D.Surf = B ? B->Surface() : TSurface{};
+        D.DeviceOrigin = {0, 0};
+        D.SurfaceClip = TRegion(D.Surf.Bounds());
+        break;
+    }
+    case TDcKind::Screen:
+        D.Surf = {};
+        D.SurfaceClip.Clear();
+        break;
+    }
+    D.SurfaceClip.Intersect(D.Surf.Bounds());
 }
 } // namespace
 
@@ -61,36 +81,31 @@ TDcObj* FindDc(HDC DC) {
 }
 
 void InvalidateDc(TDcObj& D) {
+    D.SurfaceValid = false;
+    D.Valid = false;
+}
+
+void ClipRegionChanged(TDcObj& D) {
     D.Valid = false;
 }
 
 bool PrepareDc(TDcObj& D) {
-    if (D.Valid && (D.Kind != TDcKind::Window || D.Generation == WinState().Generation))
-        return D.Surf.Row0 != nullptr;
-    D.Valid = true;
-    D.Generation = WinState().Generation;
-    switch (D.Kind) {
-    case TDcKind::Window:
-        ComputeWindowDc(D);
-        break;
-    case TDcKind::Memory: {
-        auto* B = GdiCast<TBitmapObj>(D.Bitmap, OBJ_BITMAP);
-        D.Surf = B ? B->Surface() : TSurface{};
-        D.DeviceOrigin = {0, 0};
-        D.Clip = TRegion(D.Surf.Bounds());
-        break;
+    if (D.Kind == TDcKind::Window && D.Generation != WinState().Generation)
+        InvalidateDc(D);
+    if (!D.SurfaceValid) {
+        D.SurfaceValid = true;
+        D.Generation = WinState().Generation;
+        ComputeSurface(D);
     }
-    case TDcKind::Screen:
-        D.Surf = {};
-        D.Clip.Clear();
-        break;
+    if (!D.Valid) {
+        D.Valid = true;
+        D.Clip = D.SurfaceClip;
+        if (D.St.UserClip) {
+            TRegion User = *D.St.UserClip;
+            User.Offset(D.DeviceOrigin.X, D.DeviceOrigin.Y);
+            D.Clip.Intersect(User);
+        }
     }
-    if (D.St.UserClip) {
-        TRegion User = *D.St.UserClip;
-        User.Offset(D.DeviceOrigin.X, D.DeviceOrigin.Y);
-        D.Clip.Intersect(User);
-    }
-    D.Clip.Intersect(D.Surf.Bounds());
     return D.Surf.Row0 != nullptr;
 }
 
@@ -186,7 +201,7 @@ BOOL RestoreDC(HDC DC, int Saved) {
         return FALSE;
     D->St = D->Saved[size_t(Index)];
     D->Saved.resize(size_t(Index));
-    InvalidateDc(*D);
+    ClipRegionChanged(*D);
     return TRUE;
 }
 
@@ -350,14 +365,18 @@ int GetClipBox(HDC DC, RECT* Box) {
     return RegionKind(D->Clip);
 }
 
-// Clip rectangles are given in logical coordinates and kept in device coordinates.
-static TRegion CurrentUserClip(TDcObj& D) {
-    if (D.St.UserClip)
-        return *D.St.UserClip;
+// Clip rectangles are given in logical coordinates and kept in device coordinates. Without a
+// clip region the context clips to everything it may reach, which the whole plane stands for.
+static TRegion CurrentUserClip(const TDcObj& D) {
+    constexpr Integer Far = 1 << 28;
+    return D.St.UserClip ? *D.St.UserClip : TRegion(TRect{-Far, -Far, Far, Far});
+}
+
+static int SetUserClip(TDcObj& D, TRegion R) {
+    D.St.UserClip = std::move(R);
+    ClipRegionChanged(D);
     PrepareDc(D);
-    TRegion All = D.Clip;
-    All.Offset(-D.DeviceOrigin.X, -D.DeviceOrigin.Y);
-    return All;
+    return RegionKind(D.Clip);
 }
 
 int IntersectClipRect(HDC DC, int Left, int Top, int Right, int Bottom) {
@@ -366,9 +385,7 @@ int IntersectClipRect(HDC DC, int Left, int Top, int Right, int Bottom) {
         return 0;
     TRegion R = CurrentUserClip(*D);
     R.Intersect(OffsetRectBy({Left, Top, Right, Bottom}, D->St.Viewport));
-    D->St.UserClip = R;
-    InvalidateDc(*D);
-    return RegionKind(R);
+    return SetUserClip(*D, std::move(R));
 }
 
 int ExcludeClipRect(HDC DC, int Left, int Top, int Right, int Bottom) {
@@ -377,9 +394,7 @@ int ExcludeClipRect(HDC DC, int Left, int Top, int Right, int Bottom) {
         return 0;
     TRegion R = CurrentUserClip(*D);
     R.Subtract(OffsetRectBy({Left, Top, Right, Bottom}, D->St.Viewport));
-    D->St.UserClip = R;
-    InvalidateDc(*D);
-    return RegionKind(R);
+    return SetUserClip(*D, std::move(R));
 }
 
 int SelectClipRgn(HDC DC, HRGN Rgn) {
@@ -392,7 +407,7 @@ int SelectClipRgn(HDC DC, HRGN Rgn) {
         D->St.UserClip = R->Region;
     else
         return 0;
-    InvalidateDc(*D);
+    ClipRegionChanged(*D);
     PrepareDc(*D);
     return RegionKind(D->Clip);
 }

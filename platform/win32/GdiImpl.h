@@ -99,17 +99,22 @@ struct TDcObj {
 
     // Derived from the window tree or the selected bitmap; recomputed when either changes.
     uint64_t Generation = 0;
-    bool Valid = false;
+    bool SurfaceValid = false;
     TSurface Surf;
     TPoint DeviceOrigin; // surface position of device (0, 0)
-    TRegion Clip;        // surface coordinates
+    TRegion SurfaceClip; // surface coordinates: all the context may reach without a clip region
     TWnd* Top = nullptr; // the top-level window whose buffer this draws into
+    // SurfaceClip within the clip region; recomputed on its own when only the clip region
+    // changes, so narrowing the clip for each of many controls stays cheap.
+    bool Valid = false;
+    TRegion Clip; // surface coordinates
 };
 
 TDcObj* FindDc(HDC DC);
 // Brings the context's surface and clip up to date; false when it draws nowhere.
 bool PrepareDc(TDcObj& D);
 void InvalidateDc(TDcObj& D);
+void ClipRegionChanged(TDcObj& D);
 // Surface position of logical (0, 0).
 inline TPoint LogicalOrigin(const TDcObj& D) {
     return {D.DeviceOrigin.X + D.St.Viewport.X, D.DeviceOrigin.Y + D.St.Viewport.Y};

@@ -70,15 +70,31 @@ static TRect BufferRectOfWindow(const TWnd& W) {
     return {O.X, O.Y, O.X + W.Rect.Width(), O.Y + W.Rect.Height()};
 }
 
-static void SubtractVisibleSiblingsAbove(TRegion& R, const TWnd& W) {
-    if (!W.Parent)
-        return;
-    for (const TWnd* S : W.Parent->Children) {
-        if (S == &W)
-            break;
-        if (S->Style & WS_VISIBLE)
-            R.Subtract(BufferRectOfWindow(*S));
+// Takes away the visible children of Parent (whose client area starts at Origin) that are above
+// Stop, or all of them without Stop. Only children over the region's bounds matter, and they are
+// taken away together: one pass over the region.
+static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, TPoint Origin) {
+    constexpr size_t IndexFrom = 32; // fewer children are quicker to walk
+    const TRect Near = OffsetRectBy(R.Bounds(), {-Origin.X, -Origin.Y});
+    std::vector<TRect> Over;
+    if (Parent.Children.size() >= IndexFrom) {
+        if (!Parent.Index)
+            Parent.Index = std::make_unique<TChildIndex>();
+        Parent.Index->Refresh(Parent, WinState().Generation);
+        Parent.Index->CollectOver(Near, Stop, Over);
+    } else {
+        for (const TWnd* S : Parent.Children) {
+            if (S == Stop)
+                break;
+            TRect Piece = IntersectRects(S->Rect, Near);
+            if (S->Style & WS_VISIBLE && !Piece.IsEmpty())
+                Over.push_back(Piece);
+        }
     }
+    for (TRect& Piece : Over)
+        Piece = OffsetRectBy(Piece, Origin);
+    if (!Over.empty())
+        R.Subtract(TRegion::UnionOf(std::move(Over)));
 }
 
 TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren) {
@@ -91,15 +107,15 @@ TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren) {
     const TWnd* Top = &W;
     while (Top->Parent)
         Top = Top->Parent;
-    R.Add(IntersectRects(Area, {0, 0, Top->Rect.Width(), Top->Rect.Height()}));
+    R = TRegion(IntersectRects(Area, {0, 0, Top->Rect.Width(), Top->Rect.Height()}));
     for (const TWnd* C = &W; C->Parent && !R.IsEmpty(); C = C->Parent) {
-        R.Intersect(OffsetRectBy(ClientRectOf(*C->Parent), ClientBufferOrigin(*C->Parent)));
-        SubtractVisibleSiblingsAbove(R, *C);
+        TPoint Origin = ClientBufferOrigin(*C->Parent);
+        R.Intersect(OffsetRectBy(ClientRectOf(*C->Parent), Origin));
+        if (!R.IsEmpty())
+            SubtractChildren(R, *C->Parent, C, Origin);
     }
-    if (ClipChildren)
-        for (const TWnd* Ch : W.Children)
-            if (Ch->Style & WS_VISIBLE && !R.IsEmpty())
-                R.Subtract(BufferRectOfWindow(*Ch));
+    if (ClipChildren && !R.IsEmpty())
+        SubtractChildren(R, W, nullptr, ClientBufferOrigin(W));
     return R;
 }
 

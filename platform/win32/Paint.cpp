@@ -31,6 +31,7 @@ void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
             continue;
         TRect CA = ClientAreaIn(*C);
         TRegion CR = R;
+        CR.Intersect(C->Rect); // what reaches this child only, so deep trees stay cheap
         CR.Offset(-(C->Rect.Left + CA.Left), -(C->Rect.Top + CA.Top));
         if (CA != TRect{0, 0, C->Rect.Width(), C->Rect.Height()}) {
             C->FrameDirty = true;
@@ -56,6 +57,7 @@ void Validate(TWnd& W, const TRegion* Area, bool Children) {
             TRegion CR;
             if (Area) {
                 CR = *Area;
+                CR.Intersect(C->Rect);
                 TRect CA = ClientAreaIn(*C);
                 CR.Offset(-(C->Rect.Left + CA.Left), -(C->Rect.Top + CA.Top));
             }
@@ -122,7 +124,7 @@ void MarkDirty(TWnd& W) {
 
 void AddDamage(TWnd& Top, const TRect& BufferRect) {
     if (Top.Top)
-        Top.Top->Damage.Add(BufferRect);
+        Top.Top->Damage = UnionRects(Top.Top->Damage, BufferRect);
 }
 
 void PresentAll() {
@@ -132,9 +134,8 @@ void PresentAll() {
     for (TWnd* T : WinState().TopLevels) {
         if (!T->Top || T->Top->Damage.IsEmpty())
             continue;
-        TRegion Damage;
-        Damage.Add(T->Top->Damage.Bounds());
-        T->Top->Damage.Clear();
+        TRegion Damage(T->Top->Damage);
+        T->Top->Damage = {};
         if (T->Style & WS_VISIBLE)
             B->Present(T->Handle, Damage);
     }

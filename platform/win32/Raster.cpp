@@ -99,10 +99,7 @@ void FillRectClipped(const TSurface& S, const TRegion& Clip, const TRect& R, con
                      int Rop) {
     if (R.IsEmpty() || !S.Row0)
         return;
-    for (const TRect& C : Clip.Rects()) {
-        TRect I = IntersectRects(C, R);
-        if (I.IsEmpty())
-            continue;
+    Clip.ForEachIn(R, [&](const TRect& I) {
         for (Integer Y = I.Top; Y < I.Bottom; ++Y) {
             uint32_t* Dst = S.Row(Y) + I.Left;
             if (F.Pattern)
@@ -110,16 +107,15 @@ void FillRectClipped(const TSurface& S, const TRegion& Clip, const TRect& R, con
             else
                 SolidSpan(Dst, I.Width(), F.Color, Rop);
         }
-    }
+    });
 }
 
 void PlotPoints(const TSurface& S, const TRegion& Clip, const std::vector<TPoint>& Points,
                 uint32_t Color, int Rop) {
     if (!S.Row0)
         return;
-    TRect B = Clip.Bounds();
     for (const TPoint& P : Points) {
-        if (!B.Contains(P) || !Clip.Contains(P))
+        if (!Clip.Contains(P))
             continue;
         uint32_t& D = S.At(P.X, P.Y);
         D = ApplyRop2(Rop, Color, D);

@@ -1,6 +1,7 @@
 #include "Region.h"
 
 #include <algorithm>
+#include <limits>
 
 TRect IntersectRects(const TRect& A, const TRect& B) {
     TRect R{std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
@@ -21,96 +22,309 @@ TRect OffsetRectBy(const TRect& R, TPoint By) {
     return {R.Left + By.X, R.Top + By.Y, R.Right + By.X, R.Bottom + By.Y};
 }
 
-TRect TRegion::Bounds() const {
-    TRect B;
-    for (const TRect& R : FRects)
-        B = UnionRects(B, R);
+namespace {
+
+using TRects = std::vector<TRect>;
+
+// Appends spans and bands in order and keeps the banded form: touching spans of a band join,
+// and a band equal to the one just above it extends that one.
+class TBandWriter {
+public:
+    void Span(Integer Top, Integer Bottom, Integer Left, Integer Right) {
+        if (Left >= Right)
+            return;
+        if (FOut.size() > FBand && FOut.back().Right >= Left) {
+            FOut.back().Right = std::max(FOut.back().Right, Right);
+            return;
+        }
+        FOut.push_back({Left, Top, Right, Bottom});
+    }
+
+    void EndBand() {
+        size_t Count = FOut.size() - FBand;
+        bool Joins = Count > 0 && FBand - FPrevBand == Count && FBand > 0 &&
+                     FOut[FPrevBand].Bottom == FOut[FBand].Top;
+        for (size_t I = 0; Joins && I < Count; ++I)
+            Joins = FOut[FPrevBand + I].Left == FOut[FBand + I].Left &&
+                    FOut[FPrevBand + I].Right == FOut[FBand + I].Right;
+        if (Joins) {
+            for (size_t I = 0; I < Count; ++I)
+                FOut[FPrevBand + I].Bottom = FOut[FBand].Bottom;
+            FOut.resize(FBand);
+            return;
+        }
+        if (Count > 0) {
+            FPrevBand = FBand;
+            FBand = FOut.size();
+        }
+    }
+
+    TRects Take() { return std::move(FOut); }
+
+private:
+    TRects FOut;
+    size_t FBand = 0;     // where the band being written starts
+    size_t FPrevBand = 0; // where the band above it starts
+};
+
+enum class TSetOp { Union, Intersect, Subtract };
+
+struct TSpans {
+    const TRect* Begin = nullptr;
+    const TRect* End = nullptr;
+};
+
+// Writes the spans of A op B for the rows [Top, Bottom).
+void MergeSpans(TBandWriter& Out, Integer Top, Integer Bottom, TSpans A, TSpans B, TSetOp Op) {
+    const TRect *I = A.Begin, *J = B.Begin;
+    switch (Op) {
+    case TSetOp::Union:
+        while (I != A.End || J != B.End) {
+            bool TakeA = J == B.End || (I != A.End && I->Left <= J->Left);
+            const TRect& S = TakeA ? *I++ : *J++;
+            Out.Span(Top, Bottom, S.Left, S.Right);
+        }
+        break;
+    case TSetOp::Intersect:
+        while (I != A.End && J != B.End) {
+            Out.Span(Top, Bottom, std::max(I->Left, J->Left), std::min(I->Right, J->Right));
+            if (I->Right < J->Right)
+                ++I;
+            else
+                ++J;
+        }
+        break;
+    case TSetOp::Subtract:
+        for (; I != A.End; ++I) {
+            Integer Left = I->Left;
+            while (J != B.End && J->Right <= Left)
+                ++J;
+            for (const TRect* K = J; K != B.End && K->Left < I->Right; ++K) {
+                Out.Span(Top, Bottom, Left, K->Left);
+                Left = std::max(Left, K->Right);
+            }
+            Out.Span(Top, Bottom, Left, I->Right);
+        }
+        break;
+    }
+    Out.EndBand();
+}
+
+// A cursor over the bands of a banded list.
+struct TBandCursor {
+    const TRects& List;
+    size_t Band = 0;
+    size_t End = 0;
+
+    explicit TBandCursor(const TRects& L) : List(L) { FindEnd(); }
+    bool Done() const { return Band >= List.size(); }
+    Integer Top() const { return List[Band].Top; }
+    Integer Bottom() const { return List[Band].Bottom; }
+    TSpans Spans() const { return {List.data() + Band, List.data() + End}; }
+    void Next() {
+        Band = End;
+        FindEnd();
+    }
+    // Skips to the first band reaching below Y.
+    void SkipAbove(Integer Y) {
+        auto It = std::partition_point(List.begin() + std::ptrdiff_t(Band), List.end(),
+                                       [&](const TRect& R) { return R.Bottom <= Y; });
+        Band = size_t(It - List.begin());
+        FindEnd();
+    }
+
+private:
+    void FindEnd() {
+        End = Band;
+        while (End < List.size() && List[End].Top == List[Band].Top)
+            ++End;
+    }
+};
+
+// Sweeps both lists from top to bottom, one row range at a time where neither changes.
+TRects Combine(const TRects& A, const TRects& B, TSetOp Op) {
+    constexpr Integer Far = std::numeric_limits<Integer>::max();
+    TBandWriter Out;
+    TBandCursor CA(A), CB(B);
+    Integer Y = std::numeric_limits<Integer>::min();
+    for (;;) {
+        if (Op == TSetOp::Intersect && !CA.Done() && !CB.Done()) {
+            // Bands of one side wholly above the other side's next band add nothing.
+            CA.SkipAbove(std::max(Y, CB.Top()));
+            CB.SkipAbove(std::max(Y, CA.Done() ? Far : CA.Top()));
+        }
+        while (!CA.Done() && CA.Bottom() <= Y)
+            CA.Next();
+        while (!CB.Done() && CB.Bottom() <= Y)
+            CB.Next();
+        if (CA.Done() && (CB.Done() || Op != TSetOp::Union))
+            break;
+        if (CB.Done() && Op == TSetOp::Intersect)
+            break;
+        Integer TopA = CA.Done() ? Far : std::max(CA.Top(), Y);
+        Integer TopB = CB.Done() ? Far : std::max(CB.Top(), Y);
+        Integer Top = std::min(TopA, TopB);
+        bool InA = TopA == Top, InB = TopB == Top;
+        Integer Bottom = std::min(InA ? CA.Bottom() : TopA, InB ? CB.Bottom() : TopB);
+        MergeSpans(Out, Top, Bottom, InA ? CA.Spans() : TSpans{}, InB ? CB.Spans() : TSpans{}, Op);
+        Y = Bottom;
+    }
+    return Out.Take();
+}
+
+TRect BoundsOf(const TRects& List) {
+    if (List.empty())
+        return {};
+    TRect B{List.front().Left, List.front().Top, List.front().Right, List.back().Bottom};
+    for (const TRect& R : List) {
+        B.Left = std::min(B.Left, R.Left);
+        B.Right = std::max(B.Right, R.Right);
+    }
     return B;
 }
 
+} // namespace
+
+TRegion::TRegion(const TRect& R) {
+    if (!R.IsEmpty())
+        *this = TRegion(TRects{R});
+}
+
+TRegion::TRegion(std::vector<TRect>&& Banded) {
+    if (Banded.empty())
+        return;
+    FBounds = BoundsOf(Banded);
+    FRects = std::make_shared<const TRects>(std::move(Banded));
+}
+
+const std::vector<TRect>& TRegion::Rects() const {
+    static const TRects None;
+    return FRects ? *FRects : None;
+}
+
+size_t TRegion::FirstBandBelow(Integer Y) const {
+    const TRects& All = Rects();
+    return size_t(std::partition_point(All.begin(), All.end(),
+                                       [&](const TRect& R) { return R.Bottom <= Y; }) -
+                  All.begin());
+}
+
+size_t TRegion::BandEnd(size_t Band) const {
+    const TRects& All = *FRects;
+    Integer Top = All[Band].Top;
+    return size_t(std::partition_point(All.begin() + std::ptrdiff_t(Band), All.end(),
+                                       [&](const TRect& R) { return R.Top == Top; }) -
+                  All.begin());
+}
+
+size_t TRegion::FirstSpanReaching(size_t Band, size_t End, Integer X) const {
+    const TRects& All = *FRects;
+    return size_t(std::partition_point(All.begin() + std::ptrdiff_t(Band),
+                                       All.begin() + std::ptrdiff_t(End),
+                                       [&](const TRect& R) { return R.Right <= X; }) -
+                  All.begin());
+}
+
+TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
+    std::erase_if(Rects, [](const TRect& R) { return R.IsEmpty(); });
+    std::sort(Rects.begin(), Rects.end(), [](const TRect& A, const TRect& B) {
+        return A.Top != B.Top ? A.Top < B.Top : A.Left < B.Left;
+    });
+    // Pairwise merging keeps every level linear in what it holds.
+    std::vector<TRegion> Level;
+    Level.reserve(Rects.size());
+    for (const TRect& R : Rects)
+        Level.emplace_back(R);
+    while (Level.size() > 1) {
+        std::vector<TRegion> Next;
+        Next.reserve(Level.size() / 2 + 1);
+        for (size_t I = 0; I + 1 < Level.size(); I += 2) {
+            Next.push_back(std::move(Level[I]));
+            Next.back().Add(Level[I + 1]);
+        }
+        if (Level.size() % 2)
+            Next.push_back(std::move(Level.back()));
+        Level.swap(Next);
+    }
+    return Level.empty() ? TRegion() : std::move(Level.front());
+}
+
 bool TRegion::Contains(TPoint P) const {
-    return std::any_of(FRects.begin(), FRects.end(), [&](const TRect& R) { return R.Contains(P); });
+    bool Found = false;
+    ForEachIn({P.X, P.Y, P.X + 1, P.Y + 1}, [&](const TRect&) { Found = true; });
+    return Found;
 }
 
 bool TRegion::Intersects(const TRect& R) const {
-    return std::any_of(FRects.begin(), FRects.end(),
-                       [&](const TRect& Own) { return !IntersectRects(Own, R).IsEmpty(); });
-}
-
-// Appends the parts of A outside B (at most four rectangles).
-static void AppendDifference(std::vector<TRect>& Out, const TRect& A, const TRect& B) {
-    TRect I = IntersectRects(A, B);
-    if (I.IsEmpty()) {
-        Out.push_back(A);
-        return;
-    }
-    if (A.Top < I.Top)
-        Out.push_back({A.Left, A.Top, A.Right, I.Top});
-    if (I.Bottom < A.Bottom)
-        Out.push_back({A.Left, I.Bottom, A.Right, A.Bottom});
-    if (A.Left < I.Left)
-        Out.push_back({A.Left, I.Top, I.Left, I.Bottom});
-    if (I.Right < A.Right)
-        Out.push_back({I.Right, I.Top, A.Right, I.Bottom});
+    bool Found = false;
+    ForEachIn(R, [&](const TRect&) { Found = true; });
+    return Found;
 }
 
 void TRegion::Add(const TRect& R) {
-    if (R.IsEmpty())
-        return;
-    std::vector<TRect> Pieces{R};
-    for (const TRect& Own : FRects) {
-        if (Pieces.empty())
-            return;
-        std::vector<TRect> Next;
-        for (const TRect& P : Pieces)
-            AppendDifference(Next, P, Own);
-        Pieces.swap(Next);
-    }
-    FRects.insert(FRects.end(), Pieces.begin(), Pieces.end());
+    if (!R.IsEmpty())
+        Add(TRegion(R));
 }
 
 void TRegion::Add(const TRegion& Other) {
-    for (const TRect& R : Other.FRects)
-        Add(R);
+    if (Other.IsEmpty())
+        return;
+    if (IsEmpty()) {
+        *this = Other;
+        return;
+    }
+    *this = TRegion(Combine(*FRects, *Other.FRects, TSetOp::Union));
 }
 
 void TRegion::Subtract(const TRect& R) {
-    if (R.IsEmpty() || !Intersects(R))
-        return;
-    std::vector<TRect> Out;
-    Out.reserve(FRects.size() + 4);
-    for (const TRect& Own : FRects)
-        AppendDifference(Out, Own, R);
-    FRects.swap(Out);
+    if (!IntersectRects(R, FBounds).IsEmpty())
+        Subtract(TRegion(R));
 }
 
 void TRegion::Subtract(const TRegion& Other) {
-    for (const TRect& R : Other.FRects)
-        Subtract(R);
+    if (IsEmpty() || IntersectRects(Other.FBounds, FBounds).IsEmpty())
+        return;
+    *this = TRegion(Combine(*FRects, *Other.FRects, TSetOp::Subtract));
 }
 
 void TRegion::Intersect(const TRect& R) {
-    std::vector<TRect> Out;
-    for (const TRect& Own : FRects) {
-        TRect I = IntersectRects(Own, R);
-        if (!I.IsEmpty())
-            Out.push_back(I);
+    if (IsEmpty() || R.IsEmpty()) {
+        Clear();
+        return;
     }
-    FRects.swap(Out);
+    if (R.Left <= FBounds.Left && R.Top <= FBounds.Top && R.Right >= FBounds.Right &&
+        R.Bottom >= FBounds.Bottom)
+        return;
+    TBandWriter Out;
+    const TRects& All = *FRects;
+    for (size_t Band = FirstBandBelow(R.Top); Band < All.size() && All[Band].Top < R.Bottom;) {
+        size_t End = BandEnd(Band);
+        Integer Top = std::max(All[Band].Top, R.Top), Bottom = std::min(All[Band].Bottom, R.Bottom);
+        for (size_t I = FirstSpanReaching(Band, End, R.Left); I < End && All[I].Left < R.Right; ++I)
+            Out.Span(Top, Bottom, std::max(All[I].Left, R.Left), std::min(All[I].Right, R.Right));
+        Out.EndBand();
+        Band = End;
+    }
+    *this = TRegion(Out.Take());
 }
 
 void TRegion::Intersect(const TRegion& Other) {
-    std::vector<TRect> Out;
-    for (const TRect& Own : FRects)
-        for (const TRect& R : Other.FRects) {
-            TRect I = IntersectRects(Own, R);
-            if (!I.IsEmpty())
-                Out.push_back(I);
-        }
-    FRects.swap(Out);
+    if (IsEmpty() || Other.IsEmpty() || IntersectRects(Other.FBounds, FBounds).IsEmpty()) {
+        Clear();
+        return;
+    }
+    if (Other.FRects->size() == 1) {
+        Intersect(Other.FRects->front());
+        return;
+    }
+    *this = TRegion(Combine(*FRects, *Other.FRects, TSetOp::Intersect));
 }
 
 void TRegion::Offset(Integer DX, Integer DY) {
-    for (TRect& R : FRects)
+    if (IsEmpty() || (DX == 0 && DY == 0))
+        return;
+    TRects Moved = *FRects;
+    for (TRect& R : Moved)
         R = OffsetRectBy(R, {DX, DY});
+    *this = TRegion(std::move(Moved));
 }

@@ -1,22 +1,34 @@
-// A set of pixels kept as non-overlapping rectangles: clip areas, update areas and damage.
+// A set of pixels: clip areas, update areas and damage.
+//
+// The rectangles are kept in bands: sorted by top, then left; the rectangles of a band share their
+// top and bottom, bands do not overlap, spans inside a band neither overlap nor touch, and two
+// touching bands never hold the same spans. Every set has exactly one such form, so set operations
+// are linear merges and lookups are binary searches. Copies share the rectangle list until one of
+// them changes.
 #pragma once
 
 #include "rtl/Types.h"
 
+#include <memory>
 #include <vector>
 
 class TRegion {
 public:
     TRegion() = default;
-    explicit TRegion(const TRect& R) { Add(R); }
+    explicit TRegion(const TRect& R);
+    // The union of any rectangles, empty ones ignored.
+    static TRegion UnionOf(std::vector<TRect> Rects);
 
-    bool IsEmpty() const { return FRects.empty(); }
-    const std::vector<TRect>& Rects() const { return FRects; }
-    TRect Bounds() const;
+    bool IsEmpty() const { return !FRects; }
+    const std::vector<TRect>& Rects() const;
+    TRect Bounds() const { return FBounds; }
     bool Contains(TPoint P) const;
     bool Intersects(const TRect& R) const;
+    // Calls Visit with each non-empty piece of the region inside R, in band order.
+    template <class F>
+    void ForEachIn(const TRect& R, F&& Visit) const;
 
-    void Clear() { FRects.clear(); }
+    void Clear() { *this = TRegion(); }
     void Add(const TRect& R);
     void Add(const TRegion& Other);
     void Subtract(const TRect& R);
@@ -25,10 +37,34 @@ public:
     void Intersect(const TRegion& Other);
     void Offset(Integer DX, Integer DY);
 
+    friend bool operator==(const TRegion& A, const TRegion& B) { return A.Rects() == B.Rects(); }
+
 private:
-    std::vector<TRect> FRects;
+    explicit TRegion(std::vector<TRect>&& Banded);
+    // Index of the first rectangle of the first band reaching below Y.
+    size_t FirstBandBelow(Integer Y) const;
+    // Index just past the band starting at Band.
+    size_t BandEnd(size_t Band) const;
+    // Index of the first span of [Band, End) reaching right of X.
+    size_t FirstSpanReaching(size_t Band, size_t End, Integer X) const;
+
+    std::shared_ptr<const std::vector<TRect>> FRects; // null when empty
+    TRect FBounds;
 };
 
 TRect IntersectRects(const TRect& A, const TRect& B);
 TRect UnionRects(const TRect& A, const TRect& B);
 TRect OffsetRectBy(const TRect& R, TPoint By);
+
+template <class F>
+void TRegion::ForEachIn(const TRect& R, F&& Visit) const {
+    if (R.IsEmpty() || IntersectRects(R, FBounds).IsEmpty())
+        return;
+    const std::vector<TRect>& All = *FRects;
+    for (size_t Band = FirstBandBelow(R.Top); Band < All.size() && All[Band].Top < R.Bottom;) {
+        size_t End = BandEnd(Band);
+        for (size_t I = FirstSpanReaching(Band, End, R.Left); I < End && All[I].Left < R.Right; ++I)
+            Visit(IntersectRects(All[I], R));
+        Band = End;
+    }
+}

@@ -51,8 +51,7 @@ struct TLayout {
 void BlendGlyph(const TSurface& S, const TRegion& Clip, const TGlyph& G, int X, int Y,
                 uint32_t Color) {
     TRect Box{X, Y, X + G.Width, Y + G.Height};
-    for (const TRect& C : Clip.Rects()) {
-        TRect I = IntersectRects(C, Box);
+    Clip.ForEachIn(Box, [&](const TRect& I) {
         for (int PY = I.Top; PY < I.Bottom; ++PY) {
             const uint8_t* A = G.Alpha.data() + size_t(PY - Y) * G.Width - X;
             uint32_t* Row = S.Row(PY);
@@ -68,7 +67,7 @@ void BlendGlyph(const TSurface& S, const TRegion& Clip, const TGlyph& G, int X, 
                 Row[PX] = Out;
             }
         }
-    }
+    });
 }
 
 // Draws one line with its top-left at logical (X, Y); returns its width.

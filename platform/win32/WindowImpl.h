@@ -1,6 +1,7 @@
 // The window system's own state: windows, classes, the queue, timers, focus and input state.
 #pragma once
 
+#include "ChildIndex.h"
 #include "Region.h"
 #include "Surface.h"
 #include "WinUser.h"
@@ -24,10 +25,11 @@ struct TWndClass {
     HBRUSH Background = nullptr;
 };
 
-// Pixels and pending damage of a top-level window.
+// Pixels and pending damage of a top-level window. Damage is presented as its bounding box, so
+// only that is kept.
 struct TTopLevelState {
     TPixelBuffer Buffer;
-    TRegion Damage;
+    TRect Damage;
 };
 
 struct TWnd {
@@ -52,6 +54,7 @@ struct TWnd {
     std::array<SCROLLINFO, 2> Scroll{};
     std::array<UINT, 2> ScrollDisabled{}; // ESB_DISABLE_* arrows per bar
     std::unique_ptr<TTopLevelState> Top;  // only for top-level windows
+    mutable std::unique_ptr<TChildIndex> Index; // made for windows with many children
 
     bool IsTopLevel() const { return Parent == nullptr; }
     bool HasStyle(DWORD S) const { return (Style & S) == S; }

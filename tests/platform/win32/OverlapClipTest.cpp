@@ -1,0 +1,174 @@
+// Clipping among many overlapping windows, checked pixel by pixel against a model of the window
+// tree: random siblings (few, and enough that the window system files them by area), hidden
+// ones, grandchildren reaching past their parents, z-order changes, moves, partial
+// invalidation and scrolling.
+#include "WinTestFixture.h"
+
+#include <random>
+
+namespace {
+
+bool PaintInUserColour(HWND W, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+    if (Msg != WM_PAINT)
+        return false;
+    PAINTSTRUCT PS;
+    HDC DC = BeginPaint(W, &PS);
+    HBRUSH B = CreateSolidBrush(COLORREF(GetWindowLongPtr(W, GWLP_USERDATA)));
+    RECT R;
+    GetClientRect(W, &R);
+    FillRect(DC, &R, B);
+    DeleteObject(B);
+    EndPaint(W, &PS);
+    return true;
+}
+
+// What the screen should show: the topmost visible window over each pixel, children clipped to
+// their parents.
+struct TModel {
+    HWND Wnd = nullptr;
+    TRect Rect; // in the parent's client coordinates
+    COLORREF Colour = 0;
+    bool Visible = true;
+    std::vector<TModel> Children; // top first
+};
+
+COLORREF Expected(const TModel& W, TPoint P) {
+    for (const TModel& C : W.Children)
+        if (C.Visible && C.Rect.Contains(P))
+            return Expected(C, {P.X - C.Rect.Left, P.Y - C.Rect.Top});
+    return W.Colour;
+}
+
+struct TCase {
+    const char* Name;
+    int Siblings;
+    DWORD TopStyle;
+};
+
+class OverlapClipTest : public WinTest, public ::testing::WithParamInterface<TCase> {
+protected:
+    static constexpr int Width = 120, Height = 90;
+    TModel Root;
+    std::mt19937 Rng{4242};
+    int NextColour = 1;
+
+    COLORREF FreshColour() {
+        ++NextColour;
+        return RGB(NextColour * 37 % 256, NextColour * 11 % 256, NextColour % 256);
+    }
+
+    TRect RandomRect(int W, int H) {
+        std::uniform_int_distribution<int> X(-10, W), Y(-10, H), Size(4, 40);
+        return Bounds(X(Rng), Y(Rng), Size(Rng), Size(Rng));
+    }
+
+    void Build() {
+        Handler = PaintInUserColour;
+        Root.Rect = Bounds(0, 0, Width, Height);
+        Root.Colour = FreshColour();
+        Root.Wnd = MakeTop(Root.Rect, GetParam().TopStyle);
+        SetWindowLongPtr(Root.Wnd, GWLP_USERDATA, Root.Colour);
+        for (int I = 0; I < GetParam().Siblings; ++I) {
+            TModel C;
+            C.Rect = RandomRect(Width, Height);
+            C.Colour = FreshColour();
+            C.Visible = I % 7 != 3;
+            C.Wnd = MakeChild(Root.Wnd, C.Rect, WS_CHILD | (C.Visible ? WS_VISIBLE : 0));
+            SetWindowLongPtr(C.Wnd, GWLP_USERDATA, C.Colour);
+            if (I % 5 == 0) {
+                TModel G;
+                G.Rect = RandomRect(C.Rect.Width(), C.Rect.Height());
+                G.Colour = FreshColour();
+                G.Wnd = MakeChild(C.Wnd, G.Rect);
+                SetWindowLongPtr(G.Wnd, GWLP_USERDATA, G.Colour);
+                C.Children.insert(C.Children.begin(), G);
+            }
+            Root.Children.insert(Root.Children.begin(), C);
+        }
+    }
+
+    void RepaintAll() {
+        RedrawWindow(Root.Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        Screen->RunUntilIdle();
+    }
+
+    // Every pixel of the window as the model has it; Changed, when given, limits the new colours
+    // to that area and expects Before elsewhere.
+    void ExpectScreen(const char* Step, const TRect* Changed = nullptr,
+                      const std::vector<COLORREF>* Before = nullptr) {
+        int Wrong = 0;
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X) {
+                COLORREF Want = Expected(Root, {X, Y});
+                if (Changed && !Changed->Contains({X, Y}))
+                    Want = (*Before)[size_t(Y * Width + X)];
+                COLORREF Got = Screen->WindowPixel(Root.Wnd, {X, Y});
+                if (Got != Want && Wrong++ < 5)
+                    ADD_FAILURE() << Step << ": pixel " << X << "," << Y << " is " << std::hex
+                                  << Got << ", want " << Want;
+            }
+        EXPECT_EQ(Wrong, 0) << Step;
+    }
+
+    std::vector<COLORREF> Shot() const {
+        std::vector<COLORREF> Out;
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X)
+                Out.push_back(Screen->WindowPixel(Root.Wnd, {X, Y}));
+        return Out;
+    }
+
+    void Recolour(TModel& W) {
+        W.Colour = FreshColour();
+        SetWindowLongPtr(W.Wnd, GWLP_USERDATA, W.Colour);
+        for (TModel& C : W.Children)
+            Recolour(C);
+    }
+};
+
+TEST_P(OverlapClipTest, EveryPixelShowsTheTopmostWindow) {
+    Build();
+    RepaintAll();
+    ExpectScreen("first paint");
+
+    // Raise a few windows from below and move some others.
+    for (int I = 0; I < 4; ++I) {
+        size_t From = Root.Children.size() - 1 - size_t(I) * 2;
+        TModel Raised = Root.Children[From];
+        Root.Children.erase(Root.Children.begin() + std::ptrdiff_t(From));
+        Root.Children.insert(Root.Children.begin(), Raised);
+        SetWindowPos(Raised.Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    }
+    for (size_t I = 1; I < Root.Children.size(); I += 3) {
+        TModel& C = Root.Children[I];
+        C.Rect = OffsetRectBy(C.Rect, {7, -5});
+        SetWindowPos(C.Wnd, nullptr, C.Rect.Left, C.Rect.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    Screen->RunUntilIdle();
+    ExpectScreen("after raising and moving");
+
+    // A partial invalidation repaints inside its rectangle only.
+    std::vector<COLORREF> Before = Shot();
+    Recolour(Root);
+    TRect Part = Bounds(20, 15, 50, 40);
+    RedrawWindow(Root.Wnd, &Part, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    Screen->RunUntilIdle();
+    ExpectScreen("after a partial invalidation", &Part, &Before);
+
+    // Scrolling moves the children and repaints.
+    ScrollWindow(Root.Wnd, -6, 4, nullptr, nullptr);
+    for (TModel& C : Root.Children)
+        C.Rect = OffsetRectBy(C.Rect, {-6, 4});
+    Screen->RunUntilIdle();
+    ExpectScreen("after scrolling");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Siblings, OverlapClipTest,
+    ::testing::Values(TCase{"Few", 12, WS_POPUP | WS_VISIBLE},
+                      TCase{"FewClipChildren", 12, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN},
+                      TCase{"Many", 90, WS_POPUP | WS_VISIBLE},
+                      TCase{"ManyClipChildren", 90, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN}),
+    [](const ::testing::TestParamInfo<TCase>& Info) { return std::string(Info.param.Name); });
+
+} // namespace
