@@ -55,6 +55,32 @@ void SaveWindow(TCustomForm* Form, const std::string& Path) {
         throw EOSError("The window of " + Form->Name() + " has no pixels");
     WritePng(Path, *Surface);
 }
+
+// Once the message loop has handled start-up (Form1 shown, Form2 placed by its first
+// activation): tells where the windows are, or saves them and ends the program.
+class TStartedReport : public TObject {
+public:
+    explicit TStartedReport(const TOptions& Options) : FOptions(Options) {}
+    void Idle(TObject*, bool&) {
+        if (FReported)
+            return;
+        FReported = true;
+        if (FOptions.Trace) {
+            PrintLine(Geometry("Form1", Form1));
+            PrintLine(Geometry("Form2", Form2));
+            PrintLine("ready");
+        }
+        if (!FOptions.SnapshotDir.empty()) {
+            SaveWindow(Form1, FOptions.SnapshotDir + "/Form1.png");
+            SaveWindow(Form2, FOptions.SnapshotDir + "/Form2.png");
+            Application->Terminate();
+        }
+    }
+
+private:
+    const TOptions& FOptions;
+    bool FReported = false;
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,18 +92,10 @@ int main(int argc, char** argv) {
         CreateDemoForms();
         if (Options.Trace)
             Form1->OnTraceLine = PrintLine;
-        Application->MainForm()->Show();
-        Application->ProcessMessages();
-        if (Options.Trace) {
-            PrintLine(Geometry("Form1", Form1));
-            PrintLine(Geometry("Form2", Form2));
-            PrintLine("ready");
-        }
-        if (!Options.SnapshotDir.empty()) {
-            SaveWindow(Form1, Options.SnapshotDir + "/Form1.png");
-            SaveWindow(Form2, Options.SnapshotDir + "/Form2.png");
-        } else
-            Application->Run();
+        TStartedReport Report(Options);
+        Application->OnIdle = MakeEvent<&TStartedReport::Idle>(&Report);
+        Application->Run();
+        Application->OnIdle = {};
         FreeDemoForms();
     } catch (const std::exception& E) {
         std::fprintf(stderr, "pRVXDesigner: %s\n", E.what());

@@ -103,10 +103,16 @@ bool TApplication::HandleMessageOrWait() {
 }
 
 void TApplication::Run() {
+    FTerminated = false;
+    // Made visible, not shown: showing would raise the main form again over a form that its
+    // first activation brought up.
     if (FMainForm)
-        FMainForm->Show();
+        FMainForm->SetVisible(true);
     while (!FTerminated)
         HandleMessage();
+    // A quit this run asked for but never took from the queue would end the next run at once.
+    MSG Msg;
+    PeekMessage(&Msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 void TApplication::Terminate() {

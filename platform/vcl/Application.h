@@ -29,7 +29,8 @@ public:
     }
     void AdoptForm(TCustomForm* Form);
 
-    // The message loop: runs until Terminate (or the main form closes).
+    // The message loop: makes the main form visible, then runs until Terminate (or the main form
+    // closes). Each run starts anew, so a program may run again after it ended.
     void Run();
     // Handles the messages waiting now, then returns.
     void ProcessMessages();

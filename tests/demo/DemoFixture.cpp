@@ -6,8 +6,12 @@
 
 void DemoScenario::SetUp() {
     CreateDemoForms();
-    Application->MainForm()->Show();
+    // As the message loop starts the program (the loop itself would end the application).
+    Application->MainForm()->SetVisible(true);
     Display.RunUntilIdle();
+    // Form2 opens over Form1's right edge; a click on a free spot of Form1 brings it back in
+    // front, as a person does before using its controls.
+    ClickAt(Form1, {Form1->ClientWidth() - 20, 20});
 }
 
 void DemoScenario::TearDown() {
