@@ -8,20 +8,6 @@
 
 namespace {
 
-bool PaintInUserColour(HWND W, UINT Msg, WPARAM, LPARAM, LRESULT&) {
-    if (Msg != WM_PAINT)
-        return false;
-    PAINTSTRUCT PS;
-    HDC DC = BeginPaint(W, &PS);
-    HBRUSH B = CreateSolidBrush(COLORREF(GetWindowLongPtr(W, GWLP_USERDATA)));
-    RECT R;
-    GetClientRect(W, &R);
-    FillRect(DC, &R, B);
-    DeleteObject(B);
-    EndPaint(W, &PS);
-    return true;
-}
-
 // What the screen should show: the topmost visible window over each pixel, children clipped to
 // their parents.
 struct TModel {

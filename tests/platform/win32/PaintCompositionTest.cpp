@@ -5,21 +5,6 @@
 #include "win32/Png.h"
 
 namespace {
-// Each window paints its client area in the colour stored in its user data.
-bool PaintInUserColour(HWND W, UINT Msg, WPARAM, LPARAM, LRESULT&) {
-    if (Msg != WM_PAINT)
-        return false;
-    PAINTSTRUCT PS;
-    HDC DC = BeginPaint(W, &PS);
-    HBRUSH B = CreateSolidBrush(COLORREF(GetWindowLongPtr(W, GWLP_USERDATA)));
-    RECT R;
-    GetClientRect(W, &R);
-    FillRect(DC, &R, B);
-    DeleteObject(B);
-    EndPaint(W, &PS);
-    return true;
-}
-
 constexpr COLORREF Red = RGB(255, 0, 0), Blue = RGB(0, 0, 255), Green = RGB(0, 255, 0);
 
 TEST_F(WinTest, SiblingsAndChildrenClipEachOther) {

@@ -97,3 +97,17 @@ WinTest::LoggedPairs(const std::vector<UINT>& Interesting) const {
 void WinTest::ClearLog() {
     Log.clear();
 }
+
+bool PaintInUserColour(HWND W, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+    if (Msg != WM_PAINT)
+        return false;
+    PAINTSTRUCT PS;
+    HDC DC = BeginPaint(W, &PS);
+    HBRUSH B = CreateSolidBrush(COLORREF(GetWindowLongPtr(W, GWLP_USERDATA)));
+    RECT R;
+    GetClientRect(W, &R);
+    FillRect(DC, &R, B);
+    DeleteObject(B);
+    EndPaint(W, &PS);
+    return true;
+}

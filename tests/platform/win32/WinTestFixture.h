@@ -41,3 +41,6 @@ protected:
 };
 
 inline constexpr COLORREF TestBackground = RGB(10, 20, 30);
+
+// A test handler: each window paints its client area in the colour stored in its user data.
+bool PaintInUserColour(HWND W, UINT Msg, WPARAM, LPARAM, LRESULT&);
