@@ -14,12 +14,14 @@ static void AttachToParent(TWnd& W, TWnd* Parent) {
     W.Parent = Parent;
     auto& List = Parent ? Parent->Children : WinState().TopLevels;
     List.insert(List.begin(), &W);
+    GeometryChanged(); // what is filed about the parent's children is stale
 }
 
 static void DetachFromParent(TWnd& W) {
     auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
     List.erase(std::remove(List.begin(), List.end(), &W), List.end());
     W.Parent = nullptr;
+    GeometryChanged();
 }
 
 void EnsureTopLevelBuffer(TWnd& W) {
