@@ -1,6 +1,7 @@
 #include "GraphicsGraphic.h"
 
 #include "classes/FileStream.h"
+#include "classes/Filer.h"
 
 void TGraphic::SetTransparent(bool Value) {
     if (Value == FTransparent)
@@ -29,4 +30,10 @@ void TGraphic::LoadFromFile(const std::string& FileName) {
 void TGraphic::SaveToFile(const std::string& FileName) {
     TFileStream Stream(FileName, fmCreate);
     SaveToStream(Stream);
+}
+
+void TGraphic::DefineProperties(TFiler* Filer) {
+    Filer->DefineBinaryProperty(
+        "Data", [this](TStream& S) { ReadData(S); }, [this](TStream& S) { WriteData(S); },
+        !Empty());
 }

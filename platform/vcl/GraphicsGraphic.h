@@ -35,6 +35,8 @@ public:
     // The graphic's data inside a form file (a picture's Data, a glyph's Data).
     virtual void ReadData(TStream& Stream) { LoadFromStream(Stream); }
     virtual void WriteData(TStream& Stream) { SaveToStream(Stream); }
+    // A graphic published on its own (a button's Glyph) stores its data as Data.
+    void DefineProperties(TFiler* Filer) override;
 
     // Draws the graphic stretched into Rect; used by TCanvas::Draw and StretchDraw.
     virtual void Draw(TCanvas* ACanvas, const TRect& Rect) = 0;

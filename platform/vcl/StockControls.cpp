@@ -1,14 +1,24 @@
 #include "StockControls.h"
 
+#include "ButtonsBitBtn.h"
+#include "ButtonsSpeedButton.h"
 #include "ColorGrid.h"
 #include "ComCtrlsPageControl.h"
+#include "ComCtrlsStatusBar.h"
 #include "ComCtrlsToolBar.h"
 #include "ComCtrlsUpDown.h"
 #include "DialogsFile.h"
+#include "ExtCtrlsBevel.h"
 #include "ExtCtrlsImage.h"
+#include "ExtCtrlsLabeledEdit.h"
 #include "ExtCtrlsPanel.h"
+#include "ExtCtrlsRadioGroup.h"
+#include "ExtCtrlsShape.h"
+#include "ExtCtrlsSplitter.h"
 #include "GridsStringGrid.h"
+#include "SpinEdit.h"
 #include "StdCtrlsButtons.h"
+#include "StdCtrlsComboBox.h"
 #include "StdCtrlsEdit.h"
 #include "StdCtrlsGroupBox.h"
 #include "StdCtrlsLabel.h"
@@ -55,4 +65,8 @@ void RegisterStockControls() {
         {TListBox::StaticClass(), TOpenDialog::StaticClass(), TSaveDialog::StaticClass()});
     RegisterClasses({TDrawGrid::StaticClass(), TStringGrid::StaticClass(), TToolBar::StaticClass(),
                      TToolButton::StaticClass(), TImage::StaticClass(), TColorGrid::StaticClass()});
+    RegisterClasses({TComboBox::StaticClass(), TSpeedButton::StaticClass(),
+                     TLabeledEdit::StaticClass(), TBitBtn::StaticClass(), TBevel::StaticClass()});
+    RegisterClasses({TSplitter::StaticClass(), TSpinEdit::StaticClass(), TRadioGroup::StaticClass(),
+                     TShape::StaticClass(), TStatusBar::StaticClass()});
 }
