@@ -73,7 +73,8 @@ void CreateAndShow(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-void FullRepaint(benchmark::State& State) {
+// Repaints the shown form, whole or a small area of it, once per iteration.
+void Repaint(benchmark::State& State, const RECT* Area) {
     THeadlessBackend Display;
     RegisterStockControls();
     std::unique_ptr<TMemoryStream> Binary(BinaryForm(static_cast<int>(State.range(0))));
@@ -81,14 +82,24 @@ void FullRepaint(benchmark::State& State) {
     Form->Show();
     Display.RunUntilIdle();
     for (auto _ : State) {
-        RedrawWindow(Form->Handle(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        RedrawWindow(Form->Handle(), Area, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | (Area ? 0 : RDW_FRAME));
         Display.RunUntilIdle();
     }
     Form->Free();
     Display.RunUntilIdle();
     State.SetComplexityN(State.range(0));
+}
+
+void FullRepaint(benchmark::State& State) {
+    Repaint(State, nullptr);
     State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+// A few cells' worth, as when one control changes: should cost about the same at any size.
+void SmallAreaRepaint(benchmark::State& State) {
+    const RECT Area{300, 200, 340, 230};
+    Repaint(State, &Area);
 }
 
 } // namespace
@@ -107,5 +118,12 @@ BENCHMARK(FullRepaint)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(SmallAreaRepaint)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();
