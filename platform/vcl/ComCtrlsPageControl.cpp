@@ -1,6 +1,8 @@
 #include "ComCtrlsPageControl.h"
 
 #include "ClassicLook.h"
+#include "ComponentReference.h"
+#include "GraphicsImageList.h"
 #include "StockPublish.h"
 
 #include "win32/WinGdi.h"
@@ -78,6 +80,8 @@ void TPageControl::Publish(TPublisher<TPageControl>& P) {
     PublishWinControlBasics(P, true);
     P.Property("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
     P.Property("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight).Default(0);
+    P.Property("Images", &TPageControl::Images, &TPageControl::SetImages);
+    P.Property("OnResize", &TControl::OnResize);
     P.Property("OnChange", &TPageControl::OnChange);
     P.Property("OnChanging", &TPageControl::OnChanging);
 }
@@ -117,6 +121,10 @@ void TPageControl::MovePage(TTabSheet* Page, Integer Index) {
 
 void TPageControl::Notification(TComponent* AComponent, TOperation Operation) {
     inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages) {
+        FImages = nullptr;
+        Invalidate();
+    }
     if (Operation == opRemove)
         if (auto* Page = dynamic_cast<TTabSheet*>(AComponent); Page && Page->FPageControl == this) {
             RemovePage(Page);
@@ -184,7 +192,9 @@ TRect TPageControl::TabRect(Integer Index) {
         }
         TRect Measure{0, 0, 0, 0};
         Canvas()->DrawText(Pages(I)->Caption(), Measure, DT_CALCRECT | DT_SINGLELINE);
-        const Integer W = Measure.Width() + 12;
+        Integer W = Measure.Width() + 12;
+        if (HasTabImage(Pages(I)))
+            W += FImages->Width() + 3;
         if (I == Index)
             return {X, 2, X + W, 2 + TabStripHeight()};
         X += W;
@@ -285,7 +295,21 @@ void TPageControl::Paint() {
         C->LineTo(Tab.Right - 1, Tab.Bottom);
         C->Brush()->SetStyle(bsClear);
         TRect Text = Tab;
+        if (HasTabImage(Pages(I))) {
+            FImages->Draw(C, Tab.Left + 5, Tab.Top + (Tab.Height() - FImages->Height()) / 2,
+                          Pages(I)->ImageIndex());
+            Text.Left += FImages->Width() + 3;
+        }
         C->DrawText(Pages(I)->Caption(), Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         C->Brush()->SetStyle(bsSolid);
     }
+}
+
+void TPageControl::SetImages(TCustomImageList* Value) {
+    if (ReplaceReference(this, FImages, Value))
+        Invalidate();
+}
+
+bool TPageControl::HasTabImage(TTabSheet* Page) const {
+    return FImages && Page->ImageIndex() >= 0 && Page->ImageIndex() < FImages->Count();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TPageControl;
+class TCustomImageList;
 
 class TTabSheet : public TCustomControl {
     RVX_CLASS(TTabSheet, TCustomControl)
@@ -57,6 +58,9 @@ public:
     TRect DisplayRect();
     Integer TabHeight() const { return FTabHeight; }
     void SetTabHeight(Integer Value);
+    // The images of the tabs: a page's ImageIndex draws that image before its caption.
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
 
     void ShowControl(TControl* AControl) override;
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
@@ -81,8 +85,11 @@ private:
     Integer TabStripHeight();
     // A press or key that asks for another page: OnChanging may refuse.
     void ChangeActivePage(TTabSheet* Page);
+    // Whether the page's tab shows an image of Images.
+    bool HasTabImage(TTabSheet* Page) const;
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     Integer FTabHeight = 0;
+    TCustomImageList* FImages = nullptr;
 };

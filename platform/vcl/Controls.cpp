@@ -60,6 +60,7 @@ void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AH
     FHeight = AHeight;
     InvalidateControl(ShowsAtDesignTime(), false);
     BoundsChanged();
+    CheckResized();
 }
 
 void TControl::BoundsChanged() {

@@ -33,6 +33,7 @@ RVX_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
 RVX_ENUM(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly)
 RVX_ENUM(TStyleElement, seFont, seClient, seBorder)
 RVX_SET(TStyleElements, TStyleElement)
+RVX_ENUM(THelpType, htKeyword, htContext)
 
 using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, Integer, Integer>;
 RVX_EVENT_TYPE(TMouseEvent,
@@ -123,6 +124,7 @@ public:
     // Stored rules: inherited colour and font are not written.
     bool IsColorStored() const { return !FParentColor; }
     bool IsFontStored() const { return !FParentFont; }
+    bool IsShowHintStored() const { return !FParentShowHint; }
     void SetParentColor(bool Value);
     TFont* Font() const { return FFont; }
     void SetFont(TFont* Value) { FFont->Assign(Value); }
@@ -138,6 +140,13 @@ public:
     void SetParentShowHint(bool Value);
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& Value) { FHint = Value; }
+    // Where help for the control is found: by keyword or by context number.
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value) { FHelpType = Value; }
+    Integer HelpContext() const { return FHelpContext; }
+    void SetHelpContext(Integer Value);
+    const std::string& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const std::string& Value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
     TStyleElements StyleElements() const { return FStyleElements; }
@@ -232,6 +241,7 @@ public:
     TDragDropEvent OnDragDrop;
     TStartDragEvent OnStartDrag;
     TEndDragEvent OnEndDrag;
+    TNotifyEvent OnResize;
 
 protected:
     friend class TWinControl;
@@ -246,6 +256,10 @@ protected:
     virtual bool DoContextPopup(TPoint ScreenPos);
     void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void VisibleChanging() {}
+    // The size changed (not while a form file is read): runs OnResize.
+    virtual void Resize();
+    // Calls Resize when the size differs from the one last reported.
+    void CheckResized();
     // The parent's area of this control needs repainting (graphic controls).
     void InvalidateControl(bool IsVisible, bool IsOpaque);
     // Follows a window that moved by itself (windowed controls).
@@ -287,6 +301,9 @@ protected:
     bool FShowHint = false;
     bool FParentShowHint = true;
     std::string FHint;
+    THelpType FHelpType = htContext;
+    Integer FHelpContext = 0;
+    std::string FHelpKeyword;
     TCursor FCursor = crDefault;
     TStyleElements FStyleElements{seFont, seClient, seBorder};
     TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
@@ -313,6 +330,9 @@ protected:
     Integer FExplicitTop = 0;
     Integer FExplicitWidth = 0;
     Integer FExplicitHeight = 0;
+    // The size OnResize last reported.
+    Integer FResizedWidth = 0;
+    Integer FResizedHeight = 0;
 };
 
 // The control under the mouse capture (a graphic control whose parent holds the capture, or the

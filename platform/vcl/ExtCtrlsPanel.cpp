@@ -27,6 +27,9 @@ void TPanel::Publish(TPublisher<TPanel>& P) {
         .Default(bsNone);
     P.Property("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint)
         .Default(true);
+    P.Property("ShowCaption", &TCustomPanel::ShowCaption, &TCustomPanel::SetShowCaption)
+        .Default(true);
+    P.Property("OnResize", &TControl::OnResize);
 }
 
 void TCustomPanel::Changed() {
@@ -55,6 +58,11 @@ void TCustomPanel::SetBorderWidth(Integer Value) {
 
 void TCustomPanel::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
+    Changed();
+}
+
+void TCustomPanel::SetShowCaption(bool Value) {
+    FShowCaption = Value;
     Changed();
 }
 
@@ -104,7 +112,7 @@ void TCustomPanel::Paint() {
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(Color());
     C->FillRect(R);
-    if (Caption().empty())
+    if (Caption().empty() || !FShowCaption)
         return;
     C->Brush()->SetStyle(bsClear);
     C->Font()->Assign(Font());

@@ -26,6 +26,9 @@ public:
     void SetAlignment(TAlignment Value);
     bool FullRepaint() const { return FFullRepaint; }
     void SetFullRepaint(bool Value) { FFullRepaint = Value; }
+    // False: the caption is not drawn.
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool Value);
     // Inside the bevels and the border: where children are laid out.
     TRect InnerRect() const;
 
@@ -42,6 +45,7 @@ private:
     TFormBorderStyle FBorderStyle = bsNone;
     TAlignment FAlignment = taCenter;
     bool FFullRepaint = true;
+    bool FShowCaption = true;
 };
 
 class TPanel : public TCustomPanel {

@@ -3,6 +3,8 @@
 #include "Forms.h"
 
 #include "Application.h"
+#include "GraphicsIcon.h"
+#include "Menus.h"
 #include "Screen.h"
 
 #include "win32/WinGdi.h"
@@ -18,6 +20,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
     FWidth = 320;
     FHeight = 240;
     SetHearsOwnerBroadcasts(true); // forms are few, and their designer hook hears everything
+    FIcon = TIcon::Create();
     FCanvas = TControlCanvas::Create();
     static_cast<TControlCanvas*>(FCanvas)->SetControl(this);
     Screen->AddForm(this);
@@ -25,6 +28,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
     FCanvas->Free();
+    FIcon->Free();
 }
 
 void TCustomForm::AfterConstruction() {
@@ -308,6 +312,8 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
             FActiveControl = nullptr;
         if (AComponent == FFocusedControl)
             FFocusedControl = nullptr;
+        if (AComponent == FMenu)
+            SetMenu(nullptr);
     }
     if (FDesigner)
         FDesigner->Notification(AComponent, Operation);
@@ -321,59 +327,10 @@ void TCustomForm::ValidateRename(TComponent* AComponent, const std::string& CurN
 }
 
 void TCustomForm::GetChildren(TGetChildProc Proc, TComponent* Root) {
-    // Components without a parent (menus, timers, ...) first, then the controls.
+    // The controls, then the components without a parent (menus, timers, ...), as form files
+    // list them.
+    inherited::GetChildren(Proc, Root);
     for (TComponent* C : ComponentList())
         if (!C->HasParent())
             Proc(C);
-    inherited::GetChildren(Proc, Root);
-}
-
-void TForm::Publish(TPublisher<TForm>& P) {
-    P.Property("Caption", &TControl::Caption, &TControl::SetCaption);
-    P.Property("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth).Stored(false);
-    P.Property("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight).Stored(false);
-    P.Property("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace);
-    P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
-    P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(false);
-    P.Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle)
-        .Default(bsSizeable);
-    P.Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
-        .Default(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
-    P.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
-    P.Property("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
-    P.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState)
-        .Default(wsNormal);
-    P.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
-    P.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
-    P.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-    P.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
-    P.Property("HorzScrollBar", &TScrollingWinControl::HorzScrollBar,
-               &TScrollingWinControl::SetHorzScrollBar);
-    P.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar,
-               &TScrollingWinControl::SetVertScrollBar);
-    // Kept for form files written by other tools; they change nothing here.
-    P.Property("OldCreateOrder", &TForm::FOldCreateOrder).Default(false);
-    P.Property("PixelsPerInch", &TForm::FPixelsPerInch).NoDefault();
-    P.Property("TextHeight", &TForm::FTextHeight).NoDefault();
-    P.Property("Scaled", &TForm::FScaled).Default(true);
-    P.Property("OnActivate", &TCustomForm::OnActivate);
-    P.Property("OnClick", &TControl::OnClick);
-    P.Property("OnClose", &TCustomForm::OnClose);
-    P.Property("OnCloseQuery", &TCustomForm::OnCloseQuery);
-    P.Property("OnCreate", &TCustomForm::OnCreate);
-    P.Property("OnDblClick", &TControl::OnDblClick);
-    P.Property("OnDeactivate", &TCustomForm::OnDeactivate);
-    P.Property("OnDestroy", &TCustomForm::OnDestroy);
-    P.Property("OnDragDrop", &TControl::OnDragDrop);
-    P.Property("OnDragOver", &TControl::OnDragOver);
-    P.Property("OnHide", &TCustomForm::OnHide);
-    P.Property("OnKeyDown", &TWinControl::OnKeyDown);
-    P.Property("OnKeyPress", &TWinControl::OnKeyPress);
-    P.Property("OnKeyUp", &TWinControl::OnKeyUp);
-    P.Property("OnMouseDown", &TControl::OnMouseDown);
-    P.Property("OnMouseMove", &TControl::OnMouseMove);
-    P.Property("OnMouseUp", &TControl::OnMouseUp);
-    P.Property("OnMouseWheel", &TControl::OnMouseWheel);
-    P.Property("OnPaint", &TCustomForm::OnPaint);
-    P.Property("OnShow", &TCustomForm::OnShow);
 }

@@ -26,6 +26,8 @@ using TCloseQueryEvent = TEvent<TObject*, bool&>;
 RVX_EVENT_TYPE(TCloseQueryEvent, "Sender: TObject; var CanClose: Boolean")
 
 class TScrollingWinControl;
+class TMainMenu;
+class TIcon;
 
 // One scroll bar of a scrolling control: its range, position and visibility.
 class TControlScrollBar : public TPersistent {
@@ -47,6 +49,17 @@ public:
     Integer ScrollPos() const { return FVisible ? FPosition : 0; }
     Integer Increment() const { return FIncrement; }
     void SetIncrement(Integer Value) { FIncrement = Value; }
+    // Look and dragging options form files store.
+    bool Tracking() const { return FTracking; }
+    void SetTracking(bool Value) { FTracking = Value; }
+    bool Smooth() const { return FSmooth; }
+    void SetSmooth(bool Value) { FSmooth = Value; }
+    Integer Margin() const { return FMargin; }
+    void SetMargin(Integer Value) { FMargin = Value; }
+    Integer Size() const { return FSize; }
+    void SetSize(Integer Value) { FSize = Value; }
+    Integer ButtonSize() const { return FButtonSize; }
+    void SetButtonSize(Integer Value) { FButtonSize = Value; }
 
 private:
     void Changed();
@@ -57,6 +70,11 @@ private:
     Integer FRange = 0;
     Integer FPosition = 0;
     Integer FIncrement = 8;
+    bool FTracking = false;
+    bool FSmooth = false;
+    Integer FMargin = 0;
+    Integer FSize = 0;
+    Integer FButtonSize = 0;
 };
 
 class TScrollingWinControl : public TWinControl {
@@ -71,8 +89,12 @@ public:
     void SetVertScrollBar(TControlScrollBar* Value) { FVertScrollBar->Assign(Value); }
     // Scrolls the children by the position change of a bar.
     virtual void ScrollBarChanged(TControlScrollBar* Bar, Integer OldPosition);
+    // Whether the ranges follow the children (stored; the ranges are set by hand here).
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool Value) { FAutoScroll = Value; }
 
 private:
+    bool FAutoScroll = true;
     TControlScrollBar* FHorzScrollBar;
     TControlScrollBar* FVertScrollBar;
 };
@@ -130,6 +152,19 @@ public:
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool Value) { FKeyPreview = Value; }
     virtual bool CloseQuery();
+    // Opacity of a top-level form (applied by window systems that can).
+    bool AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(bool Value) { FAlphaBlend = Value; }
+    Byte AlphaBlendValue() const { return FAlphaBlendValue; }
+    void SetAlphaBlendValue(Byte Value) { FAlphaBlendValue = Value; }
+    TIcon* Icon() const { return FIcon; }
+    void SetIcon(TIcon* Value);
+    bool IsIconStored() const;
+    // The main menu form files give the form; none without one.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+    const std::string& HelpFile() const { return FHelpFile; }
+    void SetHelpFile(const std::string& Value) { FHelpFile = Value; }
     // Destroys the form after the message being handled now.
     void Release();
 
@@ -177,6 +212,11 @@ protected:
     TModalResult FModalResult = mrNone;
     TFormState FFormState;
     bool FKeyPreview = false;
+    bool FAlphaBlend = false;
+    Byte FAlphaBlendValue = 255;
+    TIcon* FIcon = nullptr;
+    TMainMenu* FMenu = nullptr;
+    std::string FHelpFile;
 };
 
 class TForm : public TCustomForm {
@@ -188,6 +228,10 @@ public:
 
 private:
     bool FOldCreateOrder = false;
+    bool FScreenSnap = false;
+    Integer FSnapBuffer = 10;
+    bool FTransparentColor = false;
+    TColor FTransparentColorValue = clBlack;
     Integer FPixelsPerInch = 96;
     Integer FTextHeight = 13;
     bool FScaled = true;

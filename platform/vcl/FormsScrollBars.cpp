@@ -9,6 +9,13 @@ void TControlScrollBar::Publish(TPublisher<TControlScrollBar>& P) {
     P.Property("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange).Default(0);
     P.Property("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible)
         .Default(true);
+    P.Property("Tracking", &TControlScrollBar::Tracking, &TControlScrollBar::SetTracking)
+        .Default(false);
+    P.Property("Smooth", &TControlScrollBar::Smooth, &TControlScrollBar::SetSmooth).Default(false);
+    P.Property("Margin", &TControlScrollBar::Margin, &TControlScrollBar::SetMargin).Default(0);
+    P.Property("Size", &TControlScrollBar::Size, &TControlScrollBar::SetSize).Default(0);
+    P.Property("ButtonSize", &TControlScrollBar::ButtonSize, &TControlScrollBar::SetButtonSize)
+        .Default(0);
 }
 
 void TControlScrollBar::Assign(TPersistent* Source) {
@@ -21,6 +28,11 @@ void TControlScrollBar::Assign(TPersistent* Source) {
     SetRange(Other->FRange);
     SetPosition(Other->FPosition);
     FIncrement = Other->FIncrement;
+    FTracking = Other->FTracking;
+    FSmooth = Other->FSmooth;
+    FMargin = Other->FMargin;
+    FSize = Other->FSize;
+    FButtonSize = Other->FButtonSize;
 }
 
 void TControlScrollBar::SetVisible(bool Value) {

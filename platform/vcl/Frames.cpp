@@ -33,4 +33,8 @@ void TFrame::Publish(TPublisher<TFrame>& P) {
                &TScrollingWinControl::SetHorzScrollBar);
     P.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar,
                &TScrollingWinControl::SetVertScrollBar);
+    P.Property("AutoScroll", &TScrollingWinControl::AutoScroll,
+               &TScrollingWinControl::SetAutoScroll)
+        .Default(true);
+    P.Property("OnResize", &TControl::OnResize);
 }

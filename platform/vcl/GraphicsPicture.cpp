@@ -1,7 +1,52 @@
 #include "GraphicsPicture.h"
 
+#include "GraphicsIcon.h"
+#include "GraphicsPngImage.h"
+
 #include "classes/Filer.h"
 #include "rtl/StrUtils.h"
+
+#include <cstring>
+
+namespace {
+
+// The graphic classes a picture holds, by the class name form files give and by file extension.
+struct TGraphicKind {
+    const char* ClassName;
+    const char* Extension;
+    TGraphic* (*Create)();
+};
+
+template <class G>
+TGraphic* CreateGraphic() {
+    return G::Create();
+}
+
+constexpr TGraphicKind GraphicKinds[] = {
+    {"TBitmap", ".bmp", CreateGraphic<TBitmap>},
+    {"TIcon", ".ico", CreateGraphic<TIcon>},
+    {"TPngImage", ".png", CreateGraphic<TPngImage>},
+};
+
+const TGraphicKind* KindOfClass(std::string_view ClassName) {
+    for (const TGraphicKind& Kind : GraphicKinds)
+        if (SameText(ClassName, Kind.ClassName))
+            return &Kind;
+    return nullptr;
+}
+
+// Bitmaps unless the file names another kind.
+const TGraphicKind& KindOfFile(const std::string& FileName) {
+    for (const TGraphicKind& Kind : GraphicKinds)
+        if (FileName.size() >= std::strlen(Kind.Extension) &&
+            SameText(
+                std::string_view(FileName).substr(FileName.size() - std::strlen(Kind.Extension)),
+                Kind.Extension))
+            return Kind;
+    return GraphicKinds[0];
+}
+
+} // namespace
 
 TPicture::~TPicture() {
     if (FGraphic)
@@ -25,8 +70,8 @@ void TPicture::GraphicChanged(TObject*) {
 void TPicture::SetGraphic(TGraphic* Value) {
     TGraphic* Copy = nullptr;
     if (Value) {
-        // Bitmaps are the only graphic kind of the platform.
-        Copy = TBitmap::Create();
+        const TGraphicKind* Kind = KindOfClass(Value->ClassName());
+        Copy = Kind ? Kind->Create() : TBitmap::Create();
         try {
             Copy->Assign(Value);
         } catch (...) {
@@ -77,9 +122,10 @@ void TPicture::ReadData(TStream& Stream) {
         Replace(nullptr);
         return;
     }
-    if (!SameText(ClassName, "TBitmap"))
+    const TGraphicKind* Kind = KindOfClass(ClassName);
+    if (!Kind)
         throw EInvalidGraphic("Unsupported graphic class %s", {ClassName});
-    TOwnedPtr<TBitmap> Graphic(TBitmap::Create());
+    TOwnedPtr<TGraphic> Graphic(Kind->Create());
     Graphic->ReadData(Stream);
     Replace(Graphic.release());
 }
@@ -94,7 +140,7 @@ void TPicture::WriteData(TStream& Stream) {
 }
 
 void TPicture::LoadFromFile(const std::string& FileName) {
-    TOwnedPtr<TBitmap> Graphic(TBitmap::Create());
+    TOwnedPtr<TGraphic> Graphic(KindOfFile(FileName).Create());
     Graphic->LoadFromFile(FileName);
     Replace(Graphic.release());
 }

@@ -1,5 +1,7 @@
 #include "Menus.h"
 
+#include "ComponentReference.h"
+#include "GraphicsImageList.h"
 #include "MenusSession.h"
 
 #include "rtl/Exceptions.h"
@@ -119,6 +121,27 @@ TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(TMenuItem::Create(
 
 TMenu::~TMenu() {
     FItems->Free();
+}
+
+void TMenu::Publish(TPublisher<TMenu>& P) {
+    P.Property("AutoHotkeys", &TMenu::AutoHotkeys, &TMenu::SetAutoHotkeys).Default(maAutomatic);
+    P.Property("AutoLineReduction", &TMenu::AutoLineReduction, &TMenu::SetAutoLineReduction)
+        .Default(maAutomatic);
+    P.Property("Images", &TMenu::Images, &TMenu::SetImages);
+}
+
+void TMenu::SetImages(TCustomImageList* Value) {
+    ReplaceReference(this, FImages, Value);
+}
+
+void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
+    inherited::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FImages)
+        FImages = nullptr;
+}
+
+void TMainMenu::Publish(TPublisher<TMainMenu>& P) {
+    P.Property("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge).Default(false);
 }
 
 void TMenu::GetChildren(TGetChildProc Proc, TComponent* Root) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TMenu;
+class TCustomImageList;
 
 using TShortCut = uint16_t;
 
@@ -82,11 +83,22 @@ private:
     TMenu* FMenu = nullptr; // set on a menu's root item
 };
 
+RVX_ENUM(TMenuAutoFlag, maAutomatic, maManual, maParent)
+
 class TMenu : public TComponent {
     RVX_CLASS(TMenu, TComponent)
 public:
     explicit TMenu(TComponent* AOwner);
     ~TMenu() override;
+    static void Publish(TPublisher<TMenu>& P);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The images the items' ImageIndex refers to.
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    TMenuAutoFlag AutoHotkeys() const { return FAutoHotkeys; }
+    void SetAutoHotkeys(TMenuAutoFlag Value) { FAutoHotkeys = Value; }
+    TMenuAutoFlag AutoLineReduction() const { return FAutoLineReduction; }
+    void SetAutoLineReduction(TMenuAutoFlag Value) { FAutoLineReduction = Value; }
     // The root item; the menu's items are its sub-items.
     TMenuItem* Items() const { return FItems; }
     void GetChildren(TGetChildProc Proc, TComponent* Root) override;
@@ -94,6 +106,23 @@ public:
 
 private:
     TMenuItem* FItems;
+    TCustomImageList* FImages = nullptr;
+    TMenuAutoFlag FAutoHotkeys = maAutomatic;
+    TMenuAutoFlag FAutoLineReduction = maAutomatic;
+};
+
+// The menu bar of a form (the form's Menu): its items are the bar's entries, each opening its
+// sub-items as a drop-down menu.
+class TMainMenu : public TMenu {
+    RVX_CLASS(TMainMenu, TMenu)
+public:
+    explicit TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+    static void Publish(TPublisher<TMainMenu>& P);
+    bool AutoMerge() const { return FAutoMerge; }
+    void SetAutoMerge(bool Value) { FAutoMerge = Value; }
+
+private:
+    bool FAutoMerge = false;
 };
 
 class TPopupMenu : public TMenu {

@@ -41,6 +41,8 @@ inline constexpr UINT CM_MOUSEENTER = CM_BASE + 20;
 inline constexpr UINT CM_MOUSELEAVE = CM_BASE + 21;
 // A dialog key (Tab, Enter, Escape) the focused control does not want, sent to its form.
 inline constexpr UINT CM_DIALOGKEY = CM_BASE + 22;
+// An Alt+letter offered to every control of the form (labels focus their control).
+inline constexpr UINT CM_DIALOGCHAR = CM_BASE + 7;
 // A key press of a control, offered to its parents first (WParam: key, LParam: the control).
 inline constexpr UINT CM_CHILDKEY = CM_BASE + 23;
 // Non-zero when the control wants a dialog key for itself.

@@ -11,6 +11,7 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 void TLabel::Publish(TPublisher<TLabel>& P) {
     PublishControlLook(P);
     P.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+    P.Property("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
     P.Property("Alignment", &TLabel::Alignment, &TLabel::SetAlignment).Default(taLeftJustify);
     P.Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize).Default(true);
     P.Property("Layout", &TLabel::Layout, &TLabel::SetLayout).Default(tlTop);
@@ -81,6 +82,10 @@ void TLabel::AdjustBounds() {
 }
 
 void TLabel::Dispatch(TMessage& Message) {
+    if (Message.Msg == CM_DIALOGCHAR) {
+        Message.Result = TakeDialogChar(char32_t(Message.WParam));
+        return;
+    }
     inherited::Dispatch(Message);
     if (Message.Msg == CM_TEXTCHANGED || Message.Msg == CM_FONTCHANGED)
         AdjustBounds();

@@ -25,6 +25,9 @@ public:
     void SetAutoSize(bool Value);
     bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool Value);
+    // The control the caption's accelerator (Alt+letter) focuses.
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* Value);
     // The DrawText format of the current settings.
     UINT TextFormat() const;
     void AdjustBounds();
@@ -33,12 +36,17 @@ public:
 protected:
     void Paint() override;
     void Dispatch(TMessage& Message) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    // An Alt+letter matching the caption's accelerator focuses FocusControl; true when taken.
+    bool TakeDialogChar(char32_t Char);
+
     TAlignment FAlignment = taLeftJustify;
     TTextLayout FLayout = tlTop;
     bool FWordWrap = false;
     bool FTransparent = false;
     bool FAutoSize = true;
     bool FShowAccelChar = true;
+    TWinControl* FFocusControl = nullptr;
 };

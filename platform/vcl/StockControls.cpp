@@ -12,10 +12,12 @@
 #include "ExtCtrlsImage.h"
 #include "ExtCtrlsLabeledEdit.h"
 #include "ExtCtrlsPanel.h"
+#include "Frames.h"
 #include "ExtCtrlsRadioGroup.h"
 #include "ExtCtrlsShape.h"
 #include "ExtCtrlsSplitter.h"
 #include "GridsStringGrid.h"
+#include "Menus.h"
 #include "SpinEdit.h"
 #include "StdCtrlsButtons.h"
 #include "StdCtrlsComboBox.h"
@@ -61,6 +63,8 @@ void RegisterStockControls() {
                      TEdit::StaticClass(), TLabel::StaticClass(), TGroupBox::StaticClass(),
                      TMemo::StaticClass(), TPanel::StaticClass(), TPageControl::StaticClass(),
                      TTabSheet::StaticClass(), TUpDown::StaticClass()});
+    RegisterClasses({TFrame::StaticClass(), TMainMenu::StaticClass(), TPopupMenu::StaticClass(),
+                     TMenuItem::StaticClass()});
     RegisterClasses(
         {TListBox::StaticClass(), TOpenDialog::StaticClass(), TSaveDialog::StaticClass()});
     RegisterClasses({TDrawGrid::StaticClass(), TStringGrid::StaticClass(), TToolBar::StaticClass(),

@@ -7,6 +7,15 @@
 #include "WinControl.h"
 
 template <class C>
+void PublishHelpAndStyle(TPublisher<C>& P) {
+    P.Property("HelpType", &TControl::HelpType, &TControl::SetHelpType).Default(htContext);
+    P.Property("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword);
+    P.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext).Default(0);
+    P.Property("StyleElements", &TControl::StyleElements, &TControl::SetStyleElements)
+        .Default(TStyleElements{seFont, seClient, seBorder});
+}
+
+template <class C>
 void PublishControlLook(TPublisher<C>& P, bool ParentColorDefault = true) {
     P.Property("Color", &TControl::Color, &TControl::SetColor).Stored(&TControl::IsColorStored);
     P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
@@ -18,13 +27,16 @@ void PublishControlLook(TPublisher<C>& P, bool ParentColorDefault = true) {
     P.Property("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode)
         .Default(true);
     P.Property("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode).Default(bdLeftToRight);
-    P.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+    // Written whenever the control does not follow its parent, False included.
+    P.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+        .Stored(&TControl::IsShowHintStored);
     P.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
     P.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
     P.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
     P.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode).Default(dmManual);
     P.Property("DragKind", &TControl::DragKind, &TControl::SetDragKind).Default(dkDrag);
     P.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
+    PublishHelpAndStyle(P);
     P.Property("OnClick", &TControl::OnClick);
     P.Property("OnDblClick", &TControl::OnDblClick);
     P.Property("OnMouseDown", &TControl::OnMouseDown);
@@ -34,12 +46,22 @@ void PublishControlLook(TPublisher<C>& P, bool ParentColorDefault = true) {
     P.Property("OnDragOver", &TControl::OnDragOver);
 }
 
+// Ctl3D has no default: it is written, True included, whenever ParentCtl3D is False.
+template <class C>
+void PublishCtl3D(TPublisher<C>& P) {
+    P.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D)
+        .Stored(&TWinControl::IsCtl3DStored)
+        .NoDefault();
+    P.Property("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D)
+        .Default(true);
+}
+
 template <class C>
 void PublishWinControlBasics(TPublisher<C>& P, bool ParentColorDefault = false) {
     PublishControlLook(P, ParentColorDefault);
     P.Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder).Default(-1);
     P.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-    P.Property("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D).Default(true);
+    PublishCtl3D(P);
     P.Property("OnEnter", &TWinControl::OnEnter);
     P.Property("OnExit", &TWinControl::OnExit);
     P.Property("OnKeyDown", &TWinControl::OnKeyDown);

@@ -326,6 +326,7 @@ void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer
     BoundsChanged();
     if (Resized && ControlCount() > 0)
         Realign();
+    CheckResized();
 }
 
 void TWinControl::WindowPosChanged() {
@@ -341,6 +342,7 @@ void TWinControl::WindowPosChanged() {
     // Moved by the window system (a person sized the form): the children follow.
     if (Resized && ControlCount() > 0)
         Realign();
+    CheckResized();
 }
 
 TRect TWinControl::ClientRect() {

@@ -82,8 +82,12 @@ public:
     void SelectNext(TWinControl* Current, bool GoForward, bool CheckTabStop);
     // Focuses the first tab stop.
     void SelectFirst();
+    // Stored only: the classic look is drawn whatever Ctl3D says.
     bool Ctl3D() const { return FCtl3D; }
-    void SetCtl3D(bool Value) { FCtl3D = Value; }
+    void SetCtl3D(bool Value);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool Value);
+    bool IsCtl3DStored() const { return !FParentCtl3D; }
     virtual bool CanFocus();
     virtual void SetFocus();
     virtual bool Focused();
@@ -160,6 +164,9 @@ protected:
     void CNKeyDown(TMessage& Message);
     void CMChildKey(TMessage& Message);
     virtual void CMDialogKey(TMessage& Message);
+    // Alt+letter: the form offers it to its controls (CM_DIALOGCHAR) until one takes it.
+    void CNSysChar(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
     // Orders the tab list by the tab orders read from a form file.
     void FixupTabList();
     // Places the aligned and anchored children within Rect (the client area).
@@ -178,6 +185,7 @@ protected:
     bool FTabStop = false;
     Integer FTabOrder = -1;
     bool FCtl3D = true;
+    bool FParentCtl3D = true;
     TPadding* FPadding = nullptr;
     Integer FAlignLevel = 0;
     bool FAlignmentNeeded = false;

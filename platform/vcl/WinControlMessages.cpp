@@ -192,6 +192,12 @@ void TWinControl::Dispatch(TMessage& Message) {
     case CM_DIALOGKEY:
         CMDialogKey(Message);
         return;
+    case CN_SYSCHAR:
+        CNSysChar(Message);
+        return;
+    case CM_DIALOGCHAR:
+        CMDialogChar(Message);
+        return;
     case WM_SETFOCUS:
         OnEnter(this);
         break;

@@ -13,13 +13,17 @@
 #include "classes/MemoryStream.h"
 #include "rtl/ClassRegistry.h"
 #include "vcl/Forms.h"
+#include "vcl/Frames.h"
 #include "vcl/StockControls.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -68,6 +72,32 @@ public:
 
 enum class TOutcome { NotParsed, RoundTrip, UnknownClass, NotLoaded };
 
+// The corpus files whose root is a frame (their features in the manifest say "frame"): they are
+// read into a frame, the others into a form.
+const std::set<std::string>& FrameFiles() {
+    static const std::set<std::string> Files = [] {
+        std::set<std::string> Out;
+        std::ifstream In(std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "MANIFEST.tsv");
+        for (std::string Line; std::getline(In, Line);) {
+            std::istringstream Fields(Line);
+            std::string Path, Field, Features;
+            std::getline(Fields, Path, '\t');
+            for (int I = 0; I < 5 && std::getline(Fields, Field, '\t'); ++I)
+                Features = Field;
+            if (("," + Features + ",").find(",frame,") != std::string::npos)
+                Out.insert(std::filesystem::path(Path).filename().string());
+        }
+        return Out;
+    }();
+    return Files;
+}
+
+TComponent* CreateRoot(bool Frame) {
+    if (Frame)
+        return TFrame::Create(nullptr);
+    return TForm::Create(nullptr);
+}
+
 struct TFileResult {
     std::string Name;
     TOutcome Outcome = TOutcome::NotLoaded;
@@ -92,9 +122,10 @@ protected:
         }
         TOwnedPtr<TCorpusHost> Host(TCorpusHost::Create(nullptr));
         TOwnedPtr<TRVXModule> Module(TRVXModule::Create(nullptr));
-        TOwnedPtr<TForm> Root(TForm::Create(nullptr));
+        const bool Frame = FrameFiles().count(Result.Name) > 0;
+        TOwnedPtr<TComponent> Root(CreateRoot(Frame));
         Module->OnQueryFrameData = MakeEvent<&TCorpusHost::QueryFrameData>(Host.get());
-        // The body keeps the file's root class; the root itself is a plain form.
+        // The body keeps the file's root class; the root itself is a plain form or frame.
         Module->SetModuleName(RootClassName(Canonical));
         Module->SetRoot(Root.get());
         try {
@@ -118,7 +149,7 @@ protected:
         // A root that is not designing takes the stream's name unless another form has it.
         Module->SetRoot(nullptr);
         Root.reset();
-        CheckStable(SavedText);
+        CheckStable(SavedText, Frame);
         return Result;
     }
 
@@ -135,9 +166,9 @@ protected:
     }
 
     // What was saved loads into a fresh root and saves to the same components and handlers.
-    static void CheckStable(const std::string& SavedText) {
+    static void CheckStable(const std::string& SavedText, bool Frame) {
         TOwnedPtr<TRVXModule> Module(TRVXModule::Create(nullptr));
-        TOwnedPtr<TForm> Root(TForm::Create(nullptr));
+        TOwnedPtr<TComponent> Root(CreateRoot(Frame));
         Module->SetModuleName(RootClassName(SavedText));
         Module->SetRoot(Root.get());
         TMemoryStream In, Again;
@@ -193,6 +224,7 @@ TEST_F(ModuleCorpus, RegisteredFormsRoundTripAndUnknownClassesFailClearly) {
         }
     }
     EXPECT_EQ(Results.size(), 269u);
+    EXPECT_GT(FrameFiles().size(), 10u);
     EXPECT_EQ(Count[TOutcome::NotParsed], 0);
     // Grows as the stock controls publish more of their properties.
     EXPECT_GE(Count[TOutcome::RoundTrip], 3);
