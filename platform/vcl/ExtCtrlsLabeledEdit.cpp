@@ -22,6 +22,11 @@ TLabeledEdit::TLabeledEdit(TComponent* AOwner) : TEdit(AOwner) {
     FEditLabel->FEdit = this;
 }
 
+TLabeledEdit::~TLabeledEdit() {
+    // The label outlives this part of us while the owner frees it.
+    FEditLabel->FEdit = nullptr;
+}
+
 void TLabeledEdit::Publish(TPublisher<TLabeledEdit>& P) {
     P.ReadOnly("EditLabel", &TLabeledEdit::EditLabel);
     P.Property("LabelPosition", &TLabeledEdit::LabelPosition, &TLabeledEdit::SetLabelPosition)

@@ -27,6 +27,7 @@ class TLabeledEdit : public TEdit {
     RVX_CLASS(TLabeledEdit, TEdit)
 public:
     explicit TLabeledEdit(TComponent* AOwner);
+    ~TLabeledEdit() override;
     static void Publish(TPublisher<TLabeledEdit>& P);
 
     TBoundLabel* EditLabel() const { return FEditLabel; }
