@@ -35,23 +35,27 @@ void ComputeWindowDc(TDcObj& D) {
     D.Top = Top;
     D.Surf = Top->Top->Buffer.Surface();
     bool ClipChildren = (W->Style & WS_CLIPCHILDREN) || (D.Flags & DCX_CLIPCHILDREN);
+    // A paint context reaches its paint area only: the windows elsewhere need no look.
+    std::optional<TRegion> Area = D.PaintArea;
+    if (Area) {
+        TPoint O = ClientBufferOrigin(*W);
+        Area->Offset(O.X, O.Y);
+    }
+    TRect Within = Area ? Area->Bounds() : TRect{};
+    const TRect* Limit = Area ? &Within : nullptr;
     if ((D.Flags & DCX_PARENTCLIP) && W->Parent) {
         // Covers the parent's client area, over the parent's children, whatever this window is.
         D.DeviceOrigin = ClientBufferOrigin(*W);
-        D.SurfaceClip = VisibleRegion(*W->Parent, true, false);
+        D.SurfaceClip = VisibleRegion(*W->Parent, true, false, Limit);
     } else if (D.WholeWindow) {
         D.DeviceOrigin = WindowBufferOrigin(*W);
-        D.SurfaceClip = VisibleRegion(*W, false, ClipChildren);
+        D.SurfaceClip = VisibleRegion(*W, false, ClipChildren, Limit);
     } else {
         D.DeviceOrigin = ClientBufferOrigin(*W);
-        D.SurfaceClip = VisibleRegion(*W, true, ClipChildren);
+        D.SurfaceClip = VisibleRegion(*W, true, ClipChildren, Limit);
     }
-    if (D.PaintArea) {
-        TRegion Area = *D.PaintArea;
-        TPoint O = ClientBufferOrigin(*W);
-        Area.Offset(O.X, O.Y);
-        D.SurfaceClip.Intersect(Area);
-    }
+    if (Area)
+        D.SurfaceClip.Intersect(*Area);
 }
 
 void ComputeSurface(TDcObj& D) {

@@ -97,7 +97,7 @@ static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, T
         R.Subtract(TRegion::UnionOf(std::move(Over)));
 }
 
-TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren) {
+TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren, const TRect* Within) {
     TRegion R;
     if (!IsVisibleChain(W))
         return R;
@@ -107,7 +107,8 @@ TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren) {
     const TWnd* Top = &W;
     while (Top->Parent)
         Top = Top->Parent;
-    R = TRegion(IntersectRects(Area, {0, 0, Top->Rect.Width(), Top->Rect.Height()}));
+    Area = IntersectRects(Area, {0, 0, Top->Rect.Width(), Top->Rect.Height()});
+    R = TRegion(Within ? IntersectRects(Area, *Within) : Area);
     for (const TWnd* C = &W; C->Parent && !R.IsEmpty(); C = C->Parent) {
         TPoint Origin = ClientBufferOrigin(*C->Parent);
         R.Intersect(OffsetRectBy(ClientRectOf(*C->Parent), Origin));

@@ -52,8 +52,8 @@ struct TWnd {
     bool BeginPaintSeen = false; // set by BeginPaint while a WM_PAINT is dispatched
     bool Destroyed = false;
     std::array<SCROLLINFO, 2> Scroll{};
-    std::array<UINT, 2> ScrollDisabled{}; // ESB_DISABLE_* arrows per bar
-    std::unique_ptr<TTopLevelState> Top;  // only for top-level windows
+    std::array<UINT, 2> ScrollDisabled{};       // ESB_DISABLE_* arrows per bar
+    std::unique_ptr<TTopLevelState> Top;        // only for top-level windows
     mutable std::unique_ptr<TChildIndex> Index; // made for windows with many children
 
     bool IsTopLevel() const { return Parent == nullptr; }
@@ -140,8 +140,9 @@ TRect ClientRectOf(const TWnd& W); // (0, 0, width, height)
 bool IsVisibleChain(const TWnd& W);
 bool IsEnabledChain(const TWnd& W);
 // Pixels of the top-level's buffer a window may paint: its client or whole window area, inside
-// every ancestor, below siblings above it, optionally without its children.
-TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren);
+// every ancestor, below siblings above it, optionally without its children; only the part inside
+// Within (buffer coordinates) when given, which spares looking at windows elsewhere.
+TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren, const TRect* Within = nullptr);
 
 // Painting bookkeeping.
 void InvalidateWindow(TWnd& W, const TRegion* ClientArea, bool Erase, bool AllChildren);
