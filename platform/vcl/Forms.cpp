@@ -289,6 +289,10 @@ void TCustomForm::Dispatch(TMessage& Message) {
         return;
     case WM_ACTIVATE:
         Activated(LOWORD(Message.WParam) != WA_INACTIVE);
+        // OnActivate may have activated another window (a form it showed): the focus and the
+        // place on top stay with that one.
+        if (LOWORD(Message.WParam) != WA_INACTIVE && GetActiveWindow() != FHandle)
+            return;
         inherited::Dispatch(Message);
         // The window took the focus; it belongs to the active control (the first tab stop
         // when none was chosen), as when the form was last active.

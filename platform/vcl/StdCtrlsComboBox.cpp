@@ -3,7 +3,6 @@
 #include "ClassicLook.h"
 #include "StdCtrlsComboDropDown.h"
 #include "StockPublish.h"
-#include "VerticalScrollBar.h"
 
 #include "rtl/Method.h"
 #include "rtl/StrUtils.h"
@@ -175,8 +174,8 @@ void TCustomComboBox::CloseUp(bool Accept) {
 
 TRect TCustomComboBox::ButtonRect() {
     const TRect R = ClientRect();
-    return {std::max(R.Left + 2, R.Right - 2 - ScrollBarSize), R.Top + 2, R.Right - 2,
-            R.Bottom - 2};
+    return {std::max(R.Left + 2, R.Right - 2 - GetSystemMetrics(SM_CXVSCROLL)), R.Top + 2,
+            R.Right - 2, R.Bottom - 2};
 }
 
 void TCustomComboBox::Dispatch(TMessage& Message) {

@@ -141,8 +141,12 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
     }
     if (Minimize && !W->Parent && WinState().Active == Wnd)
         LeaveSubtree(*W, false);
+    const HWND ActiveBefore = WinState().Active;
     SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, Flags | (W->Parent ? SWP_NOZORDER : 0));
-    if (!NoActivate && (W = FindWnd(Wnd)) && !W->Parent && WinState().Active != Wnd)
+    // Activated once: when the window's own activation handed it on (a window shown from
+    // WM_ACTIVATE), that one stays active and on top.
+    if (!NoActivate && (W = FindWnd(Wnd)) && !W->Parent && WinState().Active == ActiveBefore &&
+        ActiveBefore != Wnd)
         ActivateTopLevel(W, WA_ACTIVE);
     return WasVisible;
 }

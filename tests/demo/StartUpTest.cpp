@@ -78,9 +78,7 @@ TEST_F(DemoStartUp, Form1IsCentredAndPlacesForm2OnItsFirstActivationOnly) {
 
 // The program's own message loop shows Form1; Form2, shown by that first activation, opens in
 // front of it and is the active window.
-// Disabled: the form's own activation then hands the focus back to Form1 (WM_ACTIVATE's focus
-// step, and ShowWindow activating a second time), which raises Form1 again.
-TEST_F(DemoStartUp, DISABLED_Form2OpensInFrontOfForm1AndIsActive) {
+TEST_F(DemoStartUp, Form2OpensInFrontOfForm1AndIsActive) {
     ExpectInChild([] {
         Application->Run(); // headless: ends once nothing more can arrive
         if (!Form1->Visible() || !Form2->Visible())
