@@ -4,6 +4,12 @@ TBoundLabel::TBoundLabel(TComponent* AOwner) : TLabel(AOwner) {
     SetSubComponent(true);
 }
 
+TBoundLabel::~TBoundLabel() {
+    // The edit frees its owned label before its own destructor runs: it must not reach it after.
+    if (FEdit)
+        FEdit->FEditLabel = nullptr;
+}
+
 void TBoundLabel::Publish(TPublisher<TBoundLabel>& P) {
     // The edit decides where its label is.
     P.Property("Left", &TControl::Left, &TControl::SetLeft).Stored(false);
@@ -23,8 +29,8 @@ TLabeledEdit::TLabeledEdit(TComponent* AOwner) : TEdit(AOwner) {
 }
 
 TLabeledEdit::~TLabeledEdit() {
-    // The label outlives this part of us while the owner frees it.
-    FEditLabel->FEdit = nullptr;
+    if (FEditLabel)
+        FEditLabel->FEdit = nullptr;
 }
 
 void TLabeledEdit::Publish(TPublisher<TLabeledEdit>& P) {
@@ -52,6 +58,8 @@ void TLabeledEdit::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Intege
 
 void TLabeledEdit::SetParent(TWinControl* AParent) {
     inherited::SetParent(AParent);
+    if (!FEditLabel)
+        return;
     FEditLabel->SetParent(AParent);
     FEditLabel->SetVisible(Visible());
     PlaceLabel();
@@ -59,7 +67,8 @@ void TLabeledEdit::SetParent(TWinControl* AParent) {
 
 void TLabeledEdit::SetName(const std::string& Value) {
     // A label still showing the old name takes the new one, as a fresh edit's label does.
-    const bool Follow = FEditLabel->Caption().empty() || FEditLabel->Caption() == Name();
+    const bool Follow =
+        FEditLabel && (FEditLabel->Caption().empty() || FEditLabel->Caption() == Name());
     inherited::SetName(Value);
     if (Follow && !ComponentState().Contains(csLoading))
         FEditLabel->SetCaption(Value);
@@ -95,6 +104,8 @@ void TLabeledEdit::PlaceLabel() {
 
 void TLabeledEdit::Dispatch(TMessage& Message) {
     inherited::Dispatch(Message);
+    if (!FEditLabel)
+        return;
     if (Message.Msg == CM_VISIBLECHANGED)
         FEditLabel->SetVisible(Visible());
     else if (Message.Msg == CM_ENABLEDCHANGED)

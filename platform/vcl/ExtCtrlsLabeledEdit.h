@@ -15,6 +15,7 @@ class TBoundLabel : public TLabel {
     RVX_CLASS(TBoundLabel, TLabel)
 public:
     explicit TBoundLabel(TComponent* AOwner);
+    ~TBoundLabel() override;
     static void Publish(TPublisher<TBoundLabel>& P);
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
@@ -47,6 +48,7 @@ protected:
     void Dispatch(TMessage& Message) override;
 
 private:
+    friend class TBoundLabel;
     TBoundLabel* FEditLabel;
     TLabelPosition FLabelPosition = lpAbove;
     Integer FLabelSpacing = 3;
