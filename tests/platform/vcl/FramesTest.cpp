@@ -2,6 +2,7 @@
 // file that only overrides some of it; handlers bound by name on the frame; the host written
 // back keeps the frame inline. Controls keep Left and Top as their own published properties, and
 // a designing control whose caption is its name follows renames.
+#include "FormTextWriting.h"
 #include "VclScenarioFixture.h"
 
 #include "vcl/ExtCtrlsPanel.h"
@@ -10,9 +11,6 @@
 #include "vcl/StdCtrlsButtons.h"
 #include "vcl/StockControls.h"
 
-#include "classes/MemoryStream.h"
-#include "classes/StreamFormat.h"
-#include "classes/Writer.h"
 #include "rtl/ClassRegistry.h"
 
 #include "win32/WinGdi.h"
@@ -101,19 +99,6 @@ const char* const HostText = R"(object Host: THostForm
 end
 )";
 
-std::string WriteText(TComponent* Root) {
-    TMemoryStream Binary, Text;
-    {
-        TWriter Writer(Binary, 4096);
-        Writer.WriteDescendent(Root, nullptr);
-    }
-    Binary.SetPosition(0);
-    ObjectBinaryToText(Binary, Text);
-    std::string Result(static_cast<const char*>(Text.Memory()), static_cast<size_t>(Text.Size()));
-    std::erase(Result, '\r');
-    return Result;
-}
-
 } // namespace
 
 TEST_F(VclScenario, InlineFrameReadIntoAFormDisplaysBehavesAndIsWrittenInline) {
@@ -154,7 +139,7 @@ TEST_F(VclScenario, InlineFrameReadIntoAFormDisplaysBehavesAndIsWrittenInline) {
     EXPECT_EQ(Display.WindowPixel(Frame->OkButton->Handle(), {0, 0}),
               GetSysColor(COLOR_BTNHIGHLIGHT));
 
-    const std::string Written = WriteText(Host);
+    const std::string Written = WriteFormText(Host);
     EXPECT_NE(Written.find("inline Frame1: TOkFrame"), std::string::npos) << Written;
     EXPECT_NE(Written.find("OkButton: TButton"), std::string::npos) << Written;
     Host->Free();
@@ -163,7 +148,7 @@ TEST_F(VclScenario, InlineFrameReadIntoAFormDisplaysBehavesAndIsWrittenInline) {
 TEST_F(VclScenario, ControlsWriteLeftAndTopOnceAndFollowRenamesWhileDesigning) {
     auto* Box = Add<TLoggingWinControl>("Box", {20, 30, 120, 90});
     Box->SetDesignInfo((6 << 16) | 5); // a position kept for non-visual components only
-    const std::string Written = WriteText(Form);
+    const std::string Written = WriteFormText(Form);
     size_t First = Written.find("Left = 20");
     EXPECT_NE(First, std::string::npos) << Written;
     EXPECT_EQ(Written.find("Left = ", First + 1), std::string::npos) << Written;
