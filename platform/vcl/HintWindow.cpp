@@ -1,6 +1,7 @@
 #include "HintWindow.h"
 
 #include "Messages.h"
+#include "WindowPaint.h"
 
 #include "win32/WinGdi.h"
 #include "win32/WinUser.h"
@@ -120,12 +121,7 @@ LRESULT THintWindow::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam
         break;
     case WM_PAINT:
         if (Self) {
-            PAINTSTRUCT PS;
-            HDC DC = BeginPaint(Wnd, &PS);
-            Self->FCanvas->SetHandle(DC);
-            Self->Paint();
-            Self->FCanvas->SetHandle(nullptr);
-            EndPaint(Wnd, &PS);
+            PaintWindowWith(Wnd, *Self->FCanvas, [Self] { Self->Paint(); });
             return 0;
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "GraphicsCanvas.h"
 #include "MenusLayout.h"
+#include "WindowPaint.h"
 
 #include "win32/WinBase.h"
 #include "win32/WinGdi.h"
@@ -286,17 +287,13 @@ LRESULT MenuWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
-        PAINTSTRUCT PS;
-        HDC DC = BeginPaint(Wnd, &PS);
         auto It = std::find(S.Windows.begin(), S.Windows.end(), Wnd);
         size_t Level = size_t(It - S.Windows.begin());
-        if (Level < S.Levels.size()) {
-            TOwnedPtr<TCanvas> Canvas(TCanvas::Create());
-            Canvas->SetHandle(DC);
-            PaintMenuLevel(Canvas.get(), S.Levels[Level].Layout, S.Levels[Level].Selected);
-            Canvas->SetHandle(nullptr);
-        }
-        EndPaint(Wnd, &PS);
+        TOwnedPtr<TCanvas> Canvas(TCanvas::Create());
+        PaintWindowWith(Wnd, *Canvas, [&] {
+            if (Level < S.Levels.size())
+                PaintMenuLevel(Canvas.get(), S.Levels[Level].Layout, S.Levels[Level].Selected);
+        });
         return 0;
     }
     case WM_CANCELMODE:

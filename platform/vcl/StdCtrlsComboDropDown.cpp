@@ -1,6 +1,7 @@
 #include "StdCtrlsComboDropDown.h"
 
 #include "StdCtrlsComboBox.h"
+#include "WindowPaint.h"
 
 #include "win32/WinGdi.h"
 #include "win32/WinUser.h"
@@ -189,12 +190,7 @@ LRESULT TComboDropDown::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LPa
         return 0;
     case WM_PAINT:
         if (Self) {
-            PAINTSTRUCT PS;
-            HDC DC = BeginPaint(Wnd, &PS);
-            Self->FCanvas->SetHandle(DC);
-            Self->Paint();
-            Self->FCanvas->SetHandle(nullptr);
-            EndPaint(Wnd, &PS);
+            PaintWindowWith(Wnd, *Self->FCanvas, [Self] { Self->Paint(); });
             return 0;
         }
         break;
