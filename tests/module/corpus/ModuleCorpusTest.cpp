@@ -3,6 +3,7 @@
 // name kept, and so does a second load and save of what was saved; files with unknown classes
 // are offered to the host's frame query and then fail with the module's message; nothing crashes.
 // The share that round-trips and every difference from the source are printed.
+#include "CorpusFrames.h"
 #include "FormTextTree.h"
 
 #include "../../platform/classes/StreamFormatSupport.h"
@@ -19,11 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
-#include <sstream>
 
 namespace {
 
@@ -72,26 +70,6 @@ public:
 
 enum class TOutcome { NotParsed, RoundTrip, UnknownClass, NotLoaded };
 
-// The corpus files whose root is a frame (their features in the manifest say "frame"): they are
-// read into a frame, the others into a form.
-const std::set<std::string>& FrameFiles() {
-    static const std::set<std::string> Files = [] {
-        std::set<std::string> Out;
-        std::ifstream In(std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "MANIFEST.tsv");
-        for (std::string Line; std::getline(In, Line);) {
-            std::istringstream Fields(Line);
-            std::string Path, Field, Features;
-            std::getline(Fields, Path, '\t');
-            for (int I = 0; I < 5 && std::getline(Fields, Field, '\t'); ++I)
-                Features = Field;
-            if (("," + Features + ",").find(",frame,") != std::string::npos)
-                Out.insert(std::filesystem::path(Path).filename().string());
-        }
-        return Out;
-    }();
-    return Files;
-}
-
 TComponent* CreateRoot(bool Frame) {
     if (Frame)
         return TFrame::Create(nullptr);
@@ -122,7 +100,7 @@ protected:
         }
         TOwnedPtr<TCorpusHost> Host(TCorpusHost::Create(nullptr));
         TOwnedPtr<TRVXModule> Module(TRVXModule::Create(nullptr));
-        const bool Frame = FrameFiles().count(Result.Name) > 0;
+        const bool Frame = IsCorpusFrame(Path);
         TOwnedPtr<TComponent> Root(CreateRoot(Frame));
         Module->OnQueryFrameData = MakeEvent<&TCorpusHost::QueryFrameData>(Host.get());
         // The body keeps the file's root class; the root itself is a plain form or frame.
@@ -224,7 +202,7 @@ TEST_F(ModuleCorpus, RegisteredFormsRoundTripAndUnknownClassesFailClearly) {
         }
     }
     EXPECT_EQ(Results.size(), 269u);
-    EXPECT_GT(FrameFiles().size(), 10u);
+    EXPECT_GT(CorpusFrameFiles().size(), 10u);
     EXPECT_EQ(Count[TOutcome::NotParsed], 0);
     // Grows as the stock controls publish more of their properties.
     EXPECT_GE(Count[TOutcome::RoundTrip], 3);

@@ -2,6 +2,7 @@
 // shown form and paint without error (the share is reported). Handlers of the files' own forms do
 // not exist here, so missing methods are let through; properties we do not publish give the
 // reader's clear error, never a crash.
+#include "CorpusFrames.h"
 #include "StockControlsFixture.h"
 
 #include "classes/MemoryStream.h"
@@ -9,6 +10,7 @@
 #include "classes/StreamFormat.h"
 #include "rtl/ClassRegistry.h"
 #include "rtl/StrUtils.h"
+#include "vcl/Frames.h"
 
 #include <filesystem>
 #include <fstream>
@@ -84,7 +86,13 @@ TEST_F(StockScenario, CorpusFormsOfStockControlsLoadAndDisplay) {
         if (!ChildClassesRegistered(Text))
             continue;
         ++Candidates;
-        TForm* Root = TForm::Create(nullptr);
+        // A frame shows on the scenario's form, placed there before it reads as a host places
+        // it; a form shows on its own.
+        const bool Frame = IsCorpusFrame(Entry.path());
+        TWinControl* Root =
+            Frame ? static_cast<TWinControl*>(TFrame::Create(nullptr)) : TForm::Create(nullptr);
+        if (Frame)
+            Root->SetParent(Form);
         try {
             TMemoryStream In, Binary;
             In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
@@ -94,7 +102,8 @@ TEST_F(StockScenario, CorpusFormsOfStockControlsLoadAndDisplay) {
             TReader Reader(Binary, 4096);
             Reader.OnError = MakeEvent<&TLenientErrors::Error>(&Errors);
             Reader.ReadRootComponent(Root);
-            Root->Show();
+            if (!Frame)
+                Root->Show();
             Display.RunUntilIdle();
             ++Loaded;
         } catch (const Exception& E) {
