@@ -178,6 +178,8 @@ int GetSystemMetrics(int Index) {
         return 16;
     case SM_CYCAPTION:
         return 18;
+    case SM_CYMENU:
+        return 19;
     case SM_CXBORDER:
     case SM_CYBORDER:
         return 1;

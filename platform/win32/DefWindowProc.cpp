@@ -1,4 +1,5 @@
 // The default handling of messages, as Win32's DefWindowProc does it for the messages we use.
+#include "Menu.h"
 #include "ScrollBars.h"
 #include "WinGdi.h"
 #include "WindowImpl.h"
@@ -114,6 +115,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         if (WParam == WPARAM(HTVSCROLL) || WParam == WPARAM(HTHSCROLL))
             StartScrollBarTracking(*W, LRESULT(WParam),
                                    {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+        else if (Msg == WM_NCLBUTTONDOWN && WParam == WPARAM(HTMENU))
+            StartMenuBarTracking(*W, {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
         else if (Msg == WM_NCLBUTTONDOWN && WParam == WPARAM(HTCLOSE))
             PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, LParam);
         return 0;

@@ -1,5 +1,6 @@
 // The message queue: sending, posting, retrieving, translating and dispatching messages.
 #include "Backend.h"
+#include "Menu.h"
 #include "ScrollBars.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
@@ -224,7 +225,7 @@ BOOL TranslateMessage(const MSG* Msg) {
 LRESULT DispatchMessage(const MSG* Msg) {
     if (!Msg)
         return 0;
-    if (ScrollBarTrackingTakes(*Msg))
+    if (ScrollBarTrackingTakes(*Msg) || MenuBarTrackingTakes(*Msg))
         return 0;
     if (Msg->message == WM_TIMER && Msg->lParam) {
         auto Proc = reinterpret_cast<TIMERPROC>(Msg->lParam);

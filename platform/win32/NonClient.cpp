@@ -1,6 +1,10 @@
-// The non-client area: frame and caption metrics, default hit testing and the classic frame look.
+// The non-client area: frame, caption and menu bar metrics, default hit testing and the classic
+// frame look.
+#include "Menu.h"
 #include "ScrollBars.h"
 #include "WinGdi.h"
+
+#include <algorithm>
 
 static constexpr int CaptionHeight = 18;
 static constexpr int ToolCaptionHeight = 15;
@@ -26,9 +30,9 @@ static int CaptionHeightOf(DWORD Style, DWORD ExStyle) {
     return (ExStyle & WS_EX_TOOLWINDOW) ? ToolCaptionHeight : CaptionHeight;
 }
 
-static TRect ClientInsets(DWORD Style, DWORD ExStyle) {
+static TRect ClientInsets(DWORD Style, DWORD ExStyle, int MenuHeight) {
     int F = FrameWidth(Style, ExStyle) + ((ExStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
-    TRect In{F, F + CaptionHeightOf(Style, ExStyle), F, F};
+    TRect In{F, F + CaptionHeightOf(Style, ExStyle) + MenuHeight, F, F};
     if (Style & WS_VSCROLL)
         In.Right += ScrollBarBreadth;
     if (Style & WS_HSCROLL)
@@ -36,8 +40,16 @@ static TRect ClientInsets(DWORD Style, DWORD ExStyle) {
     return In;
 }
 
+TRect MenuBarRect(const TWnd& W) {
+    int F = FrameWidth(W.Style, W.ExStyle);
+    int Top = F + CaptionHeightOf(W.Style, W.ExStyle);
+    int Width = std::max(0, W.Rect.Width() - 2 * F);
+    int Height = MenuBarHeight(W, Width);
+    return Height ? Bounds(F, Top, Width, Height) : TRect{};
+}
+
 TRect ClientAreaIn(const TWnd& W) {
-    TRect In = ClientInsets(W.Style, W.ExStyle);
+    TRect In = ClientInsets(W.Style, W.ExStyle, MenuBarRect(W).Height());
     int Width = W.Rect.Width(), Height = W.Rect.Height();
     TRect C{In.Left, In.Top, Width - In.Right, Height - In.Bottom};
     if (C.Right < C.Left)
@@ -47,10 +59,12 @@ TRect ClientAreaIn(const TWnd& W) {
     return C;
 }
 
-BOOL AdjustWindowRectEx(RECT* Rect, DWORD Style, BOOL, DWORD ExStyle) {
+// With a menu, the bar is taken to fit in one row.
+BOOL AdjustWindowRectEx(RECT* Rect, DWORD Style, BOOL Menu, DWORD ExStyle) {
     if (!Rect)
         return FALSE;
-    TRect In = ClientInsets(Style, ExStyle);
+    bool Bar = Menu && !(Style & WS_CHILD);
+    TRect In = ClientInsets(Style, ExStyle, Bar ? GetSystemMetrics(SM_CYMENU) : 0);
     Rect->Left -= In.Left;
     Rect->Top -= In.Top;
     Rect->Right += In.Right;
@@ -83,6 +97,8 @@ LRESULT DefaultHitTest(const TWnd& W, TPoint P) {
         return HTCLIENT;
     if (CloseButtonRect(W).Contains(P))
         return HTCLOSE;
+    if (MenuBarRect(W).Contains(P))
+        return HTMENU;
     if (CaptionRect(W).Contains(P))
         return HTCAPTION;
     if (W.Style & WS_THICKFRAME) {
@@ -147,6 +163,7 @@ void PaintNonClient(TWnd& W) {
             SelectObject(DC, Old);
         }
     }
+    PaintMenuBar(W, DC);
     if (W.ExStyle & WS_EX_CLIENTEDGE) {
         TRect Edge{Client.Left - 2, Client.Top - 2, Client.Right + 2, Client.Bottom + 2};
         if (W.Style & WS_VSCROLL)

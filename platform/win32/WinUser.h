@@ -1,6 +1,7 @@
 // Windows, messages, timers, hooks, focus, capture, cursors, painting and the clipboard.
 #pragma once
 
+#include "MenuFlags.h"
 #include "Win32Messages.h"
 #include "Win32Styles.h"
 
@@ -139,6 +140,36 @@ int GetScrollPos(HWND Wnd, int Bar);
 int SetScrollPos(HWND Wnd, int Bar, int Pos, BOOL Redraw);
 BOOL ShowScrollBar(HWND Wnd, int Bar, BOOL Show);
 BOOL EnableScrollBar(HWND Wnd, int Bar, UINT Arrows);
+
+// Menus. A top-level window's menu shows as a bar in its frame; pressing a bar item sends
+// WM_INITMENUPOPUP and opens its drop-down, releasing on an item without one sends WM_COMMAND.
+// Item texts are UTF-8 with '&' before the accelerator.
+HMENU CreateMenu();
+HMENU CreatePopupMenu();
+// Destroys the menu and the drop-downs of its items.
+BOOL DestroyMenu(HMENU Menu);
+BOOL AppendMenu(HMENU Menu, UINT Flags, UINT_PTR IdOrDropDown, const char* Text);
+BOOL InsertMenu(HMENU Menu, UINT Position, UINT Flags, UINT_PTR IdOrDropDown, const char* Text);
+BOOL ModifyMenu(HMENU Menu, UINT Position, UINT Flags, UINT_PTR IdOrDropDown, const char* Text);
+// Takes an item out; its drop-down is kept (RemoveMenu) or destroyed (DeleteMenu).
+BOOL RemoveMenu(HMENU Menu, UINT Position, UINT Flags);
+BOOL DeleteMenu(HMENU Menu, UINT Position, UINT Flags);
+int GetMenuItemCount(HMENU Menu);
+UINT GetMenuItemID(HMENU Menu, int Position);
+HMENU GetSubMenu(HMENU Menu, int Position);
+UINT GetMenuState(HMENU Menu, UINT Item, UINT Flags);
+int GetMenuString(HMENU Menu, UINT Item, char* Buffer, int Size, UINT Flags);
+HMENU GetMenu(HWND Wnd);
+// Gives a top-level window its menu bar (none: nullptr); the client area makes room for it.
+BOOL SetMenu(HWND Wnd, HMENU Menu);
+// Lays out and draws the bar again after its items changed.
+BOOL DrawMenuBar(HWND Wnd);
+// The screen rectangle of a bar item, and the bar item under a screen point (-1: none).
+BOOL GetMenuItemRect(HWND Wnd, HMENU Menu, UINT Position, RECT* Rect);
+int MenuItemFromPoint(HWND Wnd, HMENU Menu, POINT Screen);
+// Ends the menu bar's tracking: the open item is drawn normal again.
+BOOL EndMenu();
+MENUDROPDOWNPROC SetMenuDropDownProc(MENUDROPDOWNPROC Proc);
 
 // Clipboard. Format names are UTF-8 (W: UTF-16).
 UINT RegisterClipboardFormat(const char* Name);

@@ -53,6 +53,7 @@ struct TWnd {
     bool Destroyed = false;
     std::array<SCROLLINFO, 2> Scroll{};
     std::array<UINT, 2> ScrollDisabled{};       // ESB_DISABLE_* arrows per bar
+    HMENU Menu = nullptr;                       // the menu bar of a top-level window
     std::unique_ptr<TTopLevelState> Top;        // only for top-level windows
     mutable std::unique_ptr<TChildIndex> Index; // made for windows with many children
 
