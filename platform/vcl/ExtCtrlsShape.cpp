@@ -35,24 +35,26 @@ void TShape::Paint() {
     TCanvas* C = Canvas();
     C->SetPen(FPen);
     C->SetBrush(FBrush);
-    // The pen's width stays inside the bounds.
-    const Integer PenWidth = std::max(1, FPen->Width());
-    Integer X = PenWidth / 2, Y = X;
-    Integer W = Width() - PenWidth + 1, H = Height() - PenWidth + 1;
-    if (W < H && (FShape == stSquare || FShape == stRoundSquare || FShape == stCircle)) {
-        Y += (H - W) / 2;
+    // Pens draw inside the figure's bounds, so the bounds are the control's.
+    Integer X = 0, Y = 0, W = Width(), H = Height();
+    const bool Square = FShape == stSquare || FShape == stRoundSquare || FShape == stCircle;
+    if (Square && W < H) {
+        Y = (H - W) / 2;
         H = W;
-    } else if (FShape == stSquare || FShape == stRoundSquare || FShape == stCircle) {
-        X += (W - H) / 2;
+    } else if (Square) {
+        X = (W - H) / 2;
         W = H;
     }
+    // The corners take a quarter of the shorter side.
+    const Integer Corner = std::min(W, H) / 4;
     switch (FShape) {
     case stRectangle:
     case stSquare:
-    // The canvas has no rounded rectangles yet: the rounded kinds draw square corners.
+        C->Rectangle(X, Y, X + W, Y + H);
+        break;
     case stRoundRect:
     case stRoundSquare:
-        C->Rectangle(X, Y, X + W, Y + H);
+        C->RoundRect(X, Y, X + W, Y + H, Corner, Corner);
         break;
     case stEllipse:
     case stCircle:

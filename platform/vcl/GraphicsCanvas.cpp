@@ -118,6 +118,12 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
     Changed();
 }
 
+void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) {
+    RequireTools(tsPen | tsBrush);
+    ::RoundRect(FHandle, X1, Y1, X2, Y2, CornerWidth, CornerHeight);
+    Changed();
+}
+
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     RequireTools(tsPen | tsBrush);
     ::Ellipse(FHandle, X1, Y1, X2, Y2);

@@ -44,6 +44,8 @@ public:
     // Outline with the pen, interior with the brush; right and bottom exclusive.
     void Rectangle(int X1, int Y1, int X2, int Y2);
     void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+    // A rectangle whose corners are quarters of a CornerWidth x CornerHeight ellipse.
+    void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
     void Ellipse(int X1, int Y1, int X2, int Y2);
     void FillRect(const TRect& R);
     void FrameRect(const TRect& R);

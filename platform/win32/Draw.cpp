@@ -1,15 +1,19 @@
-// Lines, rectangles, ellipses, pixels and rectangle fills.
+// Lines, rectangles, rounded rectangles, ellipses, pixels and rectangle fills.
 //
 // Coverage rules: a line leaves out its end point; a rectangle with a pen of width W draws its
 // outline as W-pixel strips inside (Left, Top, Right, Bottom), right and bottom exclusive, with
 // every outline pixel drawn exactly once so an XOR figure drawn twice restores every pixel.
 // A dotted pen (width 1) alternates one pixel on and one off along the figure's path, starting
-// with "on" at the first point; wider dotted pens draw solid.
+// with "on" at the first point; wider dotted pens draw solid. Rounded rectangles and ellipses
+// are worked out row by row: a pen of width W takes the pixels within W steps (left, right, up or
+// down) of the outside, the brush the rest, so a one-pixel outline is unbroken and a
+// square-cornered one is the rectangle's; their pens always draw solid.
 #include "Raster.h"
+#include "RoundedRuns.h"
 #include "Win32Styles.h"
 
 #include <algorithm>
-#include <cmath>
+#include <climits>
 #include <set>
 
 namespace {
@@ -210,51 +214,60 @@ BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom) {
     return TRUE;
 }
 
-BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom) {
+BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth,
+               int CornerHeight) {
     TDcObj* D = FindDc(DC);
     if (!D)
         return FALSE;
     TRect R = Normalized(Left, Top, Right, Bottom);
-    if (R.Width() < 1 || R.Height() < 1)
+    const TPenInfo Pen = PenOf(*D);
+    // Without a pen the interior is one pixel smaller, as the outline would have been.
+    if (Pen.Null)
+        R = {R.Left, R.Top, R.Right - 1, R.Bottom - 1};
+    if (R.IsEmpty() || !PrepareDc(*D))
         return TRUE;
-    double CX = (R.Left + R.Right - 1) / 2.0, CY = (R.Top + R.Bottom - 1) / 2.0;
-    double RX = (R.Width() - 1) / 2.0 + 0.5, RY = (R.Height() - 1) / 2.0 + 0.5;
-    TFill Fill;
-    bool HasFill = BrushFill(*D, D->St.Brush, Fill);
-    TPenInfo Pen = PenOf(*D);
-    std::vector<TPoint> Outline;
-    std::vector<std::pair<int, int>> Spans;
-    for (int Y = R.Top; Y < R.Bottom; ++Y) {
-        double DY = (Y - CY) / RY;
-        double Half = RX * std::sqrt(std::max(0.0, 1.0 - DY * DY));
-        int X0 = int(std::ceil(CX - Half - 1e-9)), X1 = int(std::floor(CX + Half + 1e-9));
-        Spans.push_back({X0, X1});
-    }
-    for (size_t I = 0; I < Spans.size(); ++I) {
-        int Y = R.Top + int(I);
-        auto [X0, X1] = Spans[I];
-        // Outline pixels: the span ends, widened to meet the neighbouring rows.
-        int InnerL = X1 + 1, InnerR = X0 - 1;
-        for (size_t N : {I - 1, I + 1})
-            if (N < Spans.size()) {
-                InnerL = std::min(InnerL, std::max(Spans[N].first, X0 + 1));
-                InnerR = std::max(InnerR, std::min(Spans[N].second, X1 - 1));
-            }
-        if (I == 0 || I + 1 == Spans.size()) {
-            InnerL = X1 + 1;
-            InnerR = X1;
+    // Only the rows that can show are worked out; the pen wears the figure away row by row, so
+    // as many rows again above and below are needed. A pen wider than half the figure leaves
+    // nothing for the brush.
+    const TPoint Origin = LogicalOrigin(*D);
+    const TRect Shown = OffsetRectBy(D->Clip.Bounds(), {-Origin.X, -Origin.Y});
+    const int FromRow = std::max(R.Top, Shown.Top), ToRow = std::min(R.Bottom, Shown.Bottom);
+    if (FromRow >= ToRow)
+        return TRUE;
+    const int64_t Smaller = std::min(int64_t(R.Right) - R.Left, int64_t(R.Bottom) - R.Top);
+    const int PenWidth =
+        Pen.Null ? 0 : static_cast<int>(std::min<int64_t>(Pen.Width, Smaller / 2 + 1));
+    const std::vector<TPixelRun> Outer =
+        RoundedRectRuns(R, CornerWidth, CornerHeight, FromRow, ToRow);
+    std::vector<TPixelRun> Inner =
+        RoundedRectRuns(R, CornerWidth, CornerHeight, FromRow - PenWidth, ToRow + PenWidth);
+    for (int I = 0; I < PenWidth; ++I)
+        Inner = WornRuns(Inner);
+    TFill Fill, PenFill;
+    const bool HasFill = BrushFill(*D, D->St.Brush, Fill);
+    PenFill.Color = Pen.Color;
+    for (size_t I = 0; I < Outer.size(); ++I) {
+        const int Y = FromRow + static_cast<int>(I);
+        const TPixelRun Out = Outer[I], In = Inner[I];
+        if (Out.Empty())
+            continue;
+        if (In.Empty()) {
+            FillLogical(*D, {Out.First, Y, Out.Last + 1, Y + 1}, PenFill, D->St.Rop2);
+            continue;
         }
-        for (int X = X0; X <= X1; ++X) {
-            bool Edge = X < InnerL || X > InnerR;
-            if (Edge && !Pen.Null)
-                Outline.push_back({X, Y});
-            else if (HasFill)
-                FillLogical(*D, {X, Y, X + 1, Y + 1}, Fill, D->St.Rop2);
+        if (HasFill)
+            FillLogical(*D, {In.First, Y, In.Last + 1, Y + 1}, Fill, D->St.Rop2);
+        if (PenWidth > 0) {
+            FillLogical(*D, {Out.First, Y, In.First, Y + 1}, PenFill, D->St.Rop2);
+            FillLogical(*D, {In.Last + 1, Y, Out.Last + 1, Y + 1}, PenFill, D->St.Rop2);
         }
     }
-    Pen.Dotted = false;
-    DrawPath(*D, Outline, Pen);
     return TRUE;
+}
+
+// The corners are cut to the figure's size, so it is all corner.
+BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom) {
+    return RoundRect(DC, Left, Top, Right, Bottom, INT_MAX, INT_MAX);
 }
 
 int FillRect(HDC DC, const RECT* Rect, HBRUSH Brush) {

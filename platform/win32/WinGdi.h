@@ -184,6 +184,9 @@ BOOL LineTo(HDC DC, int X, int Y);
 BOOL Polyline(HDC DC, const POINT* Points, int Count);
 BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom);
 BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom);
+// Corners are quarters of a CornerWidth x CornerHeight ellipse; pen and brush as Rectangle.
+BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth,
+               int CornerHeight);
 int FillRect(HDC DC, const RECT* Rect, HBRUSH Brush);
 int FrameRect(HDC DC, const RECT* Rect, HBRUSH Brush);
 BOOL InvertRect(HDC DC, const RECT* Rect);

@@ -16,21 +16,36 @@ TEST_F(StockScenario, ShapeKindsFillWhereTheyReach) {
     const COLORREF Face = GetSysColor(COLOR_BTNFACE);
     struct TCase {
         TShapeType Kind;
+        Integer PenWidth;
         TPoint At;
         COLORREF Expected;
     };
-    // A 100 x 40 shape: squares and circles are 40 wide, centred.
+    // A 100 x 40 shape: squares and circles are 40 wide, centred; rounded corners are 10 across
+    // (a 5-pixel curve); wide pens stay inside the bounds.
     const TCase Cases[] = {
-        {stRectangle, {0, 0}, Blue}, {stRectangle, {50, 20}, Red}, {stRectangle, {5, 5}, Red},
-        {stSquare, {5, 20}, Face},   {stSquare, {30, 20}, Blue},   {stSquare, {50, 20}, Red},
-        {stEllipse, {0, 0}, Face},   {stEllipse, {50, 20}, Red},   {stCircle, {25, 20}, Face},
-        {stCircle, {50, 20}, Red},   {stCircle, {50, 0}, Blue},
+        {stRectangle, 1, {0, 0}, Blue},    {stRectangle, 1, {50, 20}, Red},
+        {stRectangle, 1, {5, 5}, Red},     {stSquare, 1, {5, 20}, Face},
+        {stSquare, 1, {30, 20}, Blue},     {stSquare, 1, {50, 20}, Red},
+        {stEllipse, 1, {0, 0}, Face},      {stEllipse, 1, {50, 20}, Red},
+        {stCircle, 1, {25, 20}, Face},     {stCircle, 1, {50, 20}, Red},
+        {stCircle, 1, {50, 0}, Blue},      {stRoundRect, 1, {0, 0}, Face},
+        {stRoundRect, 1, {0, 2}, Face},    {stRoundRect, 1, {0, 3}, Blue},
+        {stRoundRect, 1, {1, 1}, Blue},    {stRoundRect, 1, {2, 2}, Red},
+        {stRoundRect, 1, {50, 0}, Blue},   {stRoundRect, 1, {99, 20}, Blue},
+        {stRoundRect, 1, {99, 39}, Face},  {stRoundSquare, 1, {30, 0}, Face},
+        {stRoundSquare, 1, {30, 3}, Blue}, {stRoundSquare, 1, {29, 20}, Face},
+        {stRoundSquare, 1, {50, 20}, Red}, {stRectangle, 3, {0, 0}, Blue},
+        {stRectangle, 3, {2, 2}, Blue},    {stRectangle, 3, {3, 3}, Red},
+        {stRectangle, 3, {99, 39}, Blue},  {stRoundRect, 3, {0, 2}, Face},
+        {stRoundRect, 3, {2, 2}, Blue},    {stRoundRect, 3, {3, 3}, Red},
     };
     for (const TCase& Case : Cases) {
         Shape->SetShape(Case.Kind);
+        Shape->Pen()->SetWidth(Case.PenWidth);
         Display.RunUntilIdle();
         EXPECT_EQ(Pixel(Shape, Case.At), Case.Expected)
-            << static_cast<int>(Case.Kind) << " at " << Case.At.X << "," << Case.At.Y;
+            << static_cast<int>(Case.Kind) << " pen " << Case.PenWidth << " at " << Case.At.X << ","
+            << Case.At.Y;
     }
 }
 
