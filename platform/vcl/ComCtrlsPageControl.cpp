@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+namespace {
+// Space between buttons; flat ones have room for their separator.
+constexpr Integer ButtonGap = 3;
+constexpr Integer FlatButtonGap = 6;
+} // namespace
+
 TTabSheet::TTabSheet(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(csAcceptsControls);
     // Only the active page shows, at design time too.
@@ -79,6 +85,7 @@ TPageControl::~TPageControl() {
 void TPageControl::Publish(TPublisher<TPageControl>& P) {
     PublishWinControlBasics(P, true);
     P.Property("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
+    P.Property("Style", &TPageControl::Style, &TPageControl::SetStyle).Default(tsTabs);
     P.Property("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight).Default(0);
     P.Property("Images", &TPageControl::Images, &TPageControl::SetImages);
     P.Property("OnResize", &TControl::OnResize);
@@ -168,6 +175,12 @@ void TPageControl::ChangeActivePage(TTabSheet* Page) {
     OnChange(this);
 }
 
+void TPageControl::SetStyle(TTabStyle Value) {
+    FStyle = Value;
+    LayoutPages();
+    Invalidate();
+}
+
 void TPageControl::SetTabHeight(Integer Value) {
     FTabHeight = std::max(0, Value);
     LayoutPages();
@@ -183,7 +196,9 @@ Integer TPageControl::TabStripHeight() {
 
 TRect TPageControl::TabRect(Integer Index) {
     Canvas()->Font()->Assign(Font());
-    Integer X = 2;
+    // Tabs overlap their neighbours' edges; buttons stand apart, flat ones with a separator.
+    const Integer Gap = FStyle == tsTabs ? 0 : FStyle == tsButtons ? ButtonGap : FlatButtonGap;
+    Integer X = FStyle == tsTabs ? 2 : 0;
     for (Integer I = 0; I < PageCount(); ++I) {
         if (!Pages(I)->TabVisible()) {
             if (I == Index)
@@ -197,7 +212,7 @@ TRect TPageControl::TabRect(Integer Index) {
             W += FImages->Width() + 3;
         if (I == Index)
             return {X, 2, X + W, 2 + TabStripHeight()};
-        X += W;
+        X += W + Gap;
     }
     return {};
 }
@@ -211,6 +226,8 @@ Integer TPageControl::IndexOfTabAt(Integer X, Integer Y) {
 
 TRect TPageControl::DisplayRect() {
     const Integer Top = FPages.empty() ? 0 : 2 + TabStripHeight();
+    if (FStyle != tsTabs)
+        return {0, Top + ButtonGap, FWidth, std::max(Top + ButtonGap, FHeight)};
     return {4, Top + 4, std::max(4, FWidth - 4), std::max(Top + 4, FHeight - 4)};
 }
 
@@ -274,35 +291,77 @@ void TPageControl::Paint() {
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(Color());
     C->FillRect(ClientRect());
-    TRect Frame{0, FPages.empty() ? 0 : 2 + TabStripHeight(), FWidth, FHeight};
-    Frame3D(C, Frame, clBtnHighlight, cl3DDkShadow, 1);
-    Frame3D(C, Frame, cl3DLight, clBtnShadow, 1);
+    if (FStyle == tsTabs) {
+        TRect Frame{0, FPages.empty() ? 0 : 2 + TabStripHeight(), FWidth, FHeight};
+        Frame3D(C, Frame, clBtnHighlight, cl3DDkShadow, 1);
+        Frame3D(C, Frame, cl3DLight, clBtnShadow, 1);
+    }
     C->Font()->Assign(Font());
+    Integer LastShown = -1;
+    for (Integer I = 0; I < PageCount(); ++I)
+        if (Pages(I)->TabVisible())
+            LastShown = I;
     for (Integer I = 0; I < PageCount(); ++I) {
-        TRect Tab = TabRect(I);
+        const TRect Tab = TabRect(I);
         if (Tab.Width() == 0)
             continue;
-        const bool Active = Pages(I) == FActivePage;
-        if (Active)
-            Tab = TRect{Tab.Left - 2, Tab.Top - 2, Tab.Right + 2, Tab.Bottom + 1};
-        C->Brush()->SetColor(Color());
-        C->FillRect(Tab);
-        C->Pen()->SetColor(clBtnHighlight);
-        C->MoveTo(Tab.Left, Tab.Bottom - 1);
-        C->LineTo(Tab.Left, Tab.Top);
-        C->LineTo(Tab.Right - 1, Tab.Top);
-        C->Pen()->SetColor(cl3DDkShadow);
-        C->LineTo(Tab.Right - 1, Tab.Bottom);
-        C->Brush()->SetStyle(bsClear);
-        TRect Text = Tab;
-        if (HasTabImage(Pages(I))) {
-            FImages->Draw(C, Tab.Left + 5, Tab.Top + (Tab.Height() - FImages->Height()) / 2,
-                          Pages(I)->ImageIndex());
-            Text.Left += FImages->Width() + 3;
-        }
-        C->DrawText(Pages(I)->Caption(), Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        C->Brush()->SetStyle(bsSolid);
+        if (FStyle == tsTabs)
+            PaintTab(Pages(I), Tab);
+        else
+            PaintButton(Pages(I), Tab, I == LastShown);
     }
+}
+
+void TPageControl::PaintTab(TTabSheet* Page, TRect Tab) {
+    TCanvas* C = Canvas();
+    if (Page == FActivePage)
+        Tab = TRect{Tab.Left - 2, Tab.Top - 2, Tab.Right + 2, Tab.Bottom + 1};
+    C->Brush()->SetColor(Color());
+    C->FillRect(Tab);
+    C->Pen()->SetColor(clBtnHighlight);
+    C->MoveTo(Tab.Left, Tab.Bottom - 1);
+    C->LineTo(Tab.Left, Tab.Top);
+    C->LineTo(Tab.Right - 1, Tab.Top);
+    C->Pen()->SetColor(cl3DDkShadow);
+    C->LineTo(Tab.Right - 1, Tab.Bottom);
+    PaintTabFace(Page, Tab);
+}
+
+// The active page's button is pressed; flat buttons show no edge until pressed and are parted by
+// an etched line.
+void TPageControl::PaintButton(TTabSheet* Page, TRect Button, bool Last) {
+    TCanvas* C = Canvas();
+    const bool Pressed = Page == FActivePage;
+    TRect Face = Button;
+    if (FStyle == tsButtons)
+        DrawButtonFace(C, Face, Pressed, Color());
+    else if (Pressed)
+        Frame3D(C, Face, clBtnShadow, clBtnHighlight, 1);
+    if (FStyle == tsFlatButtons && !Last) {
+        const Integer X = Button.Right + FlatButtonGap / 2 - 1;
+        C->Pen()->SetColor(clBtnShadow);
+        C->MoveTo(X, Button.Top);
+        C->LineTo(X, Button.Bottom);
+        C->Pen()->SetColor(clBtnHighlight);
+        C->MoveTo(X + 1, Button.Top);
+        C->LineTo(X + 1, Button.Bottom);
+    }
+    // A pressed face shows its caption a pixel down and right.
+    if (Pressed)
+        Button = TRect{Button.Left + 1, Button.Top + 1, Button.Right + 1, Button.Bottom + 1};
+    PaintTabFace(Page, Button);
+}
+
+void TPageControl::PaintTabFace(TTabSheet* Page, TRect Face) {
+    TCanvas* C = Canvas();
+    C->Brush()->SetStyle(bsClear);
+    if (HasTabImage(Page)) {
+        FImages->Draw(C, Face.Left + 5, Face.Top + (Face.Height() - FImages->Height()) / 2,
+                      Page->ImageIndex());
+        Face.Left += FImages->Width() + 3;
+    }
+    C->DrawText(Page->Caption(), Face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    C->Brush()->SetStyle(bsSolid);
 }
 
 void TPageControl::SetImages(TCustomImageList* Value) {

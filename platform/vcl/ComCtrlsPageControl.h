@@ -1,6 +1,6 @@
-// TPageControl with TTabSheet pages: a row of tabs on top, one page shown below them. A press on
-// a tab switches pages, also at design time (the tabs answer the design hit test), and a control's
-// Show brings the page that holds it to the front.
+// TPageControl with TTabSheet pages: a row of tabs (or buttons) on top, one page shown below them.
+// A press on a tab switches pages, also at design time (the tabs answer the design hit test), and a
+// control's Show brings the page that holds it to the front.
 #pragma once
 
 #include "ControlsCustom.h"
@@ -35,6 +35,10 @@ private:
     Integer FImageIndex = -1;
 };
 
+// Tabs, push buttons, or flat buttons with separators between them; buttons show the pages
+// without a frame.
+RVX_ENUM(TTabStyle, tsTabs, tsButtons, tsFlatButtons)
+
 // Same shape as the close query: a var Boolean that may refuse.
 using TTabChangingEvent = TCloseQueryEvent;
 
@@ -56,6 +60,8 @@ public:
     TRect TabRect(Integer Index);
     // Where pages go: below the tabs, inside the frame.
     TRect DisplayRect();
+    TTabStyle Style() const { return FStyle; }
+    void SetStyle(TTabStyle Value);
     Integer TabHeight() const { return FTabHeight; }
     void SetTabHeight(Integer Value);
     // The images of the tabs: a page's ImageIndex draws that image before its caption.
@@ -87,9 +93,13 @@ private:
     void ChangeActivePage(TTabSheet* Page);
     // Whether the page's tab shows an image of Images.
     bool HasTabImage(TTabSheet* Page) const;
+    void PaintTab(TTabSheet* Page, TRect Tab);
+    void PaintButton(TTabSheet* Page, TRect Button, bool Last);
+    void PaintTabFace(TTabSheet* Page, TRect Face);
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;
     Integer FTabHeight = 0;
+    TTabStyle FStyle = tsTabs;
     TCustomImageList* FImages = nullptr;
 };
