@@ -32,6 +32,7 @@ void TListBox::Publish(TPublisher<TListBox>& P) {
     P.Property("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle).Default(bsSingle);
     P.Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight).Default(16);
     P.Property("Items", &TListBox::Items, &TListBox::SetItems);
+    P.Property("ScrollWidth", &TListBox::ScrollWidth, &TListBox::SetScrollWidth).Default(0);
     P.Property("Style", &TListBox::Style, &TListBox::SetStyle).Default(lbStandard);
     P.Property("OnDrawItem", &TListBox::OnDrawItem);
 }
@@ -44,21 +45,56 @@ void TListBox::CreateParams(TCreateParams& Params) {
 
 void TListBox::CreateWnd() {
     inherited::CreateWnd();
-    UpdateScrollBar();
+    UpdateScrollBars();
 }
 
-void TListBox::UpdateScrollBar() {
+// Showing one bar narrows the client area and sends WM_SIZE, which updates both again with the
+// new size; bars only narrow it further, so this settles.
+void TListBox::UpdateScrollBars() {
     if (!HandleAllocated())
         return;
+    const Integer Width = ItemArea().Width();
+    SetScrollLeft(FScrollLeft);
+    SetWindowScrollBar(Handle(), SB_HORZ, FScrollWidth > Width, 0,
+                       std::max(0, FScrollWidth - Width), Width, FScrollLeft);
     const Integer Page = VisibleItemCount();
     SetWindowScrollBar(Handle(), SB_VERT, FItems->Count() * FItemHeight > ItemArea().Height(), 0,
                        std::max(0, FItems->Count() - Page), Page, FTopIndex);
 }
 
+void TListBox::SetScrollWidth(Integer Value) {
+    FScrollWidth = std::max(0, Value);
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void TListBox::SetScrollLeft(Integer Value) {
+    Value = std::clamp(Value, 0, std::max(0, FScrollWidth - ItemArea().Width()));
+    if (Value == FScrollLeft)
+        return;
+    FScrollLeft = Value;
+    if (HandleAllocated())
+        SetScrollPos(Handle(), SB_HORZ, FScrollLeft, TRUE);
+    Invalidate();
+}
+
+void TListBox::HorizontalScroll(WPARAM Request) {
+    const Integer Target =
+        ScrollRequestTarget(Handle(), SB_HORZ, Request, FScrollLeft, ItemArea().Width(), true);
+    // A line to either side is a character's width, not one pixel.
+    const UINT Kind = LOWORD(Request);
+    if (Kind == SB_LINEUP || Kind == SB_LINEDOWN) {
+        Canvas()->Font()->Assign(Font());
+        SetScrollLeft(FScrollLeft + (Target - FScrollLeft) * Canvas()->TextWidth("0"));
+        return;
+    }
+    SetScrollLeft(Target);
+}
+
 void TListBox::SetItemHeight(Integer Value) {
     FItemHeight = std::max(1, Value);
     SetTopIndex(FTopIndex);
-    UpdateScrollBar();
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -70,7 +106,7 @@ void TListBox::SetStyle(TListBoxStyle Value) {
 void TListBox::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
     SetWindowFrameStyles(this, 0, 0, FBorderStyle == bsSingle);
-    UpdateScrollBar();
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -78,7 +114,7 @@ void TListBox::ItemsChanged(TObject*) {
     if (FItemIndex >= FItems->Count())
         FItemIndex = -1;
     SetTopIndex(FTopIndex);
-    UpdateScrollBar();
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -96,7 +132,7 @@ void TListBox::SetTopIndex(Integer Value) {
     if (Value == FTopIndex)
         return;
     FTopIndex = Value;
-    UpdateScrollBar();
+    UpdateScrollBars();
     Invalidate();
 }
 
@@ -128,7 +164,8 @@ void TListBox::SelectByUser(Integer Index) {
 TRect TListBox::ItemRect(Integer Index) {
     const TRect Area = ItemArea();
     const int Y = Area.Top + (Index - FTopIndex) * FItemHeight;
-    return {Area.Left, Y, Area.Right, Y + FItemHeight};
+    const int Left = Area.Left - FScrollLeft;
+    return {Left, Y, Left + std::max(Area.Width(), FScrollWidth), Y + FItemHeight};
 }
 
 Integer TListBox::ItemAtPos(TPoint Pos) {
@@ -151,8 +188,12 @@ void TListBox::Dispatch(TMessage& Message) {
                                         VisibleItemCount(), true));
         return;
     }
+    if (Message.Msg == WM_HSCROLL) {
+        HorizontalScroll(Message.WParam);
+        return;
+    }
     if (Message.Msg == WM_SIZE)
-        UpdateScrollBar();
+        UpdateScrollBars();
     inherited::Dispatch(Message);
 }
 

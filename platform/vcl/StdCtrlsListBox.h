@@ -1,6 +1,7 @@
 // TListBox: a scrollable list of strings with one selected item, driven by the mouse (click
 // selects, double-click runs OnDblClick, wheel and the window's scroll bar scroll) and the keys
 // (arrows, Home, End, Page Up/Down, and a letter jumps to the next item starting with it).
+// A ScrollWidth wider than the items' area scrolls them sideways with the horizontal bar.
 // Owner-drawn lists paint their items through OnDrawItem.
 #pragma once
 
@@ -39,6 +40,13 @@ public:
     void SetStyle(TListBoxStyle Value);
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);
+    // The width the items can be scrolled across, in pixels; 0 or no wider than the box: no
+    // horizontal scrolling.
+    Integer ScrollWidth() const { return FScrollWidth; }
+    void SetScrollWidth(Integer Value);
+    // How far the items are scrolled to the left, in pixels.
+    Integer ScrollLeft() const { return FScrollLeft; }
+    void SetScrollLeft(Integer Value);
     Integer VisibleItemCount();
     // The item under a client point; -1 below the last one or outside the items' area.
     Integer ItemAtPos(TPoint Pos);
@@ -63,13 +71,16 @@ private:
     // Selects Index as the user did: scrolls to it and runs OnClick when it changed.
     void SelectByUser(Integer Index);
     TRect ItemArea();
-    // The bar shows while the items do not fit.
-    void UpdateScrollBar();
+    // Each bar shows while the items do not fit that way.
+    void UpdateScrollBars();
+    void HorizontalScroll(WPARAM Request);
 
     TStringList* FItems;
     Integer FItemIndex = -1;
     Integer FTopIndex = 0;
     Integer FItemHeight = 16;
+    Integer FScrollWidth = 0;
+    Integer FScrollLeft = 0;
     TListBoxStyle FStyle = lbStandard;
     TFormBorderStyle FBorderStyle = bsSingle;
 };
