@@ -149,9 +149,11 @@ void TCustomComboBox::SetDroppedDown(bool Value) {
     const Integer Rows = std::clamp(FItems->Count(), 1, FDropDownCount);
     Integer ListWidth = Width();
     if (FAutoDropDownWidth) {
+        // The list's scroll bar, when it has one, takes room from the items.
+        const Integer Spare = 8 + (FItems->Count() > Rows ? GetSystemMetrics(SM_CXVSCROLL) : 0);
         Canvas()->Font()->Assign(Font());
         for (Integer I = 0; I < FItems->Count(); ++I)
-            ListWidth = std::max(ListWidth, Canvas()->TextWidth(FItems->Strings(I)) + 8);
+            ListWidth = std::max(ListWidth, Canvas()->TextWidth(FItems->Strings(I)) + Spare);
     }
     const Integer ListHeight = Rows * FItemHeight + 2;
     TPoint Below = ClientToScreen({0, Height()});

@@ -2,6 +2,7 @@
 
 #include "StdCtrlsComboBox.h"
 #include "WindowPaint.h"
+#include "WindowScrollBars.h"
 
 #include "win32/WinGdi.h"
 #include "win32/WinUser.h"
@@ -42,15 +43,17 @@ void TComboDropDown::Show(const TRect& Bounds, Integer Rows, Integer Hot) {
             return RegisterClassEx(&Class);
         }();
         (void)Registered;
-        FHandle =
-            CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, DropDownWindowClass,
-                           "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+        FHandle = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                                 DropDownWindowClass, "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr,
+                                 nullptr, nullptr, nullptr);
         SetWindowLongPtr(FHandle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     FRows = std::max(1, Rows);
     FTopIndex = 0;
     FHotIndex = -1;
+    FScrollBarPressed = false;
     SetHotIndex(Hot);
+    UpdateScrollBar();
     FVisible = true;
     FOpeningPress = GetKeyState(VK_LBUTTON) < 0;
     SetWindowPos(FHandle, HWND_TOPMOST, Bounds.Left, Bounds.Top, Bounds.Width(), Bounds.Height(),
@@ -80,8 +83,10 @@ void TComboDropDown::SetHotIndex(Integer Value) {
         else if (Value >= FTopIndex + FRows)
             FTopIndex = Value - FRows + 1;
     }
-    if (FHandle)
+    if (FHandle) {
+        SetScrollPos(FHandle, SB_VERT, FTopIndex, TRUE);
         InvalidateRect(FHandle, nullptr, TRUE);
+    }
 }
 
 void TComboDropDown::SetTopIndex(Integer Value) {
@@ -89,16 +94,45 @@ void TComboDropDown::SetTopIndex(Integer Value) {
     if (Value == FTopIndex)
         return;
     FTopIndex = Value;
-    if (FHandle)
+    if (FHandle) {
+        SetScrollPos(FHandle, SB_VERT, FTopIndex, TRUE);
         InvalidateRect(FHandle, nullptr, TRUE);
+    }
+}
+
+void TComboDropDown::UpdateScrollBar() {
+    SetWindowScrollBar(FHandle, SB_VERT, ItemCount() > FRows, 0, std::max(0, ItemCount() - FRows),
+                       FRows, FTopIndex);
+}
+
+bool TComboDropDown::PressOnScrollBar(TPoint Client) {
+    POINT Screen = Client;
+    ClientToScreen(FHandle, &Screen);
+    const LPARAM At = MAKELPARAM(Screen.X, Screen.Y);
+    if (SendMessage(FHandle, WM_NCHITTEST, 0, At) != HTVSCROLL)
+        return false;
+    FScrollBarPressed = true;
+    DefWindowProc(FHandle, WM_NCLBUTTONDOWN, HTVSCROLL, At);
+    return true;
+}
+
+void TComboDropDown::Scroll(WPARAM Request) {
+    if (LOWORD(Request) == SB_ENDSCROLL) {
+        // The bar let the mouse go: the list holds it again while it shows.
+        FScrollBarPressed = false;
+        if (FVisible)
+            SetCapture(FHandle);
+        return;
+    }
+    SetTopIndex(ScrollRequestTarget(FHandle, SB_VERT, Request, FTopIndex, FRows, true));
 }
 
 Integer TComboDropDown::ItemAt(TPoint Client) const {
     TRect R;
     GetClientRect(FHandle, &R);
-    if (!R.Contains(Client) || Client.Y < 1)
+    if (!R.Contains(Client))
         return -1;
-    const Integer Index = FTopIndex + (Client.Y - 1) / ItemHeight();
+    const Integer Index = FTopIndex + Client.Y / ItemHeight();
     return Index < ItemCount() && Index < FTopIndex + FRows ? Index : -1;
 }
 
@@ -108,6 +142,8 @@ void TComboDropDown::MouseMove(TPoint Client) {
 }
 
 void TComboDropDown::ButtonDown(TPoint Client) {
+    if (PressOnScrollBar(Client))
+        return;
     TRect R;
     GetClientRect(FHandle, &R);
     if (!R.Contains(Client))
@@ -133,15 +169,13 @@ void TComboDropDown::Paint() {
     TRect R;
     GetClientRect(FHandle, &R);
     FCanvas->Font()->Assign(FCombo->Font());
-    FCanvas->Pen()->SetColor(clWindowFrame);
     FCanvas->Brush()->SetStyle(bsSolid);
     FCanvas->Brush()->SetColor(FCombo->Color());
-    FCanvas->Rectangle(R);
+    FCanvas->FillRect(R);
     const Integer Height = ItemHeight();
     for (Integer Row = 0; Row < FRows && FTopIndex + Row < ItemCount(); ++Row) {
         const Integer Index = FTopIndex + Row;
-        TRect Item{R.Left + 1, R.Top + 1 + Row * Height, R.Right - 1,
-                   R.Top + 1 + (Row + 1) * Height};
+        TRect Item{R.Left, R.Top + Row * Height, R.Right, R.Top + (Row + 1) * Height};
         const bool Hot = Index == FHotIndex;
         FCanvas->Brush()->SetStyle(bsSolid);
         FCanvas->Brush()->SetColor(Hot ? clHighlight : FCombo->Color());
@@ -184,10 +218,15 @@ LRESULT TComboDropDown::WindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LPa
         if (Self)
             Self->SetTopIndex(Self->FTopIndex - GET_WHEEL_DELTA_WPARAM(WParam) / WHEEL_DELTA * 3);
         return 0;
-    case WM_CAPTURECHANGED:
-        if (Self && Self->FVisible && reinterpret_cast<HWND>(LParam) != Wnd)
-            Self->FCombo->CloseUp(false);
+    case WM_VSCROLL:
+        if (Self)
+            Self->Scroll(WParam);
         return 0;
+    case WM_CAPTURECHANGED:
+        if (Self && Self->FVisible && !Self->FScrollBarPressed &&
+            reinterpret_cast<HWND>(LParam) != Wnd)
+            Self->FCombo->CloseUp(false);
+        break;
     case WM_PAINT:
         if (Self) {
             PaintWindowWith(Wnd, *Self->FCanvas, [Self] { Self->Paint(); });

@@ -1,6 +1,8 @@
 // The list a combo box drops down: a popup window under the combo that never takes the focus
 // (the combo keeps it and steers the list by keys) and holds the mouse capture while shown, so a
-// click outside closes it and a release over an item chooses it.
+// click outside closes it and a release over an item chooses it. With more items than rows it
+// has the window system's vertical scroll bar; a press on the bar hands the mouse to the bar
+// until it is released, then the list takes it back.
 #pragma once
 
 #include "GraphicsCanvas.h"
@@ -37,6 +39,10 @@ private:
     void MouseMove(TPoint Client);
     void ButtonDown(TPoint Client);
     void ButtonUp(TPoint Client);
+    // Whether a press at a client point fell on the scroll bar, which then tracks it.
+    bool PressOnScrollBar(TPoint Client);
+    void Scroll(WPARAM Request);
+    void UpdateScrollBar();
     Integer ItemCount() const;
     Integer ItemHeight() const;
 
@@ -49,4 +55,6 @@ private:
     bool FVisible = false;
     // The press that dropped the list is still held: its release outside does not close it.
     bool FOpeningPress = false;
+    // The scroll bar holds the mouse: losing the capture to it does not close the list.
+    bool FScrollBarPressed = false;
 };
