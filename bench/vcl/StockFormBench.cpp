@@ -1,6 +1,6 @@
 // Forms of many stock controls read from a text form file: creating and showing one (reading,
-// window creation and the first paint), and a full repaint of the shown form. The sizes run up
-// to 10,000 controls so the cost per control can be seen to stay flat.
+// window creation and the first paint), a full repaint of the shown form, and freeing it. The sizes
+// run up to 10,000 controls so the cost per control can be seen to stay flat.
 #include "backend/Headless.h"
 #include "classes/MemoryStream.h"
 #include "classes/Reader.h"
@@ -73,6 +73,24 @@ void CreateAndShow(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
+// Frees a shown form with its controls and windows, then lets the window system settle.
+void DestroyShown(benchmark::State& State) {
+    THeadlessBackend Display;
+    RegisterStockControls();
+    std::unique_ptr<TMemoryStream> Binary(BinaryForm(static_cast<int>(State.range(0))));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TForm* Form = LoadForm(*Binary);
+        Form->Show();
+        Display.RunUntilIdle();
+        State.ResumeTiming();
+        Form->Free();
+        Display.RunUntilIdle();
+    }
+    State.SetComplexityN(State.range(0));
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
 // Repaints the shown form, whole or a small area of it, once per iteration.
 void Repaint(benchmark::State& State, const RECT* Area) {
     THeadlessBackend Display;
@@ -102,28 +120,20 @@ void SmallAreaRepaint(benchmark::State& State) {
     Repaint(State, &Area);
 }
 
+// The form sizes every benchmark here runs, 1,000 to 10,000 controls.
+void FormSizes(benchmark::internal::Benchmark* B) {
+    for (int Count : {1000, 2000, 4000, 10000})
+        B->Arg(Count);
+}
+
 } // namespace
 
 BENCHMARK(CreateAndShow)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(10000)
+    ->Apply(FormSizes)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
-BENCHMARK(FullRepaint)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(SmallAreaRepaint)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity();
+BENCHMARK(DestroyShown)->Apply(FormSizes)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(FullRepaint)->Apply(FormSizes)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SmallAreaRepaint)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Creating and destroying windows, the parent/child tree and per-window data.
 #include "Backend.h"
+#include "MouseTracking.h"
 #include "WinBase.h"
 #include "WinGdi.h"
 #include "WindowImpl.h"
@@ -19,7 +20,9 @@ static void AttachToParent(TWnd& W, TWnd* Parent) {
 
 static void DetachFromParent(TWnd& W) {
     auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
-    List.erase(std::remove(List.begin(), List.end(), &W), List.end());
+    // A window is listed once; the one leaving is most often the top one, found first.
+    if (auto It = std::find(List.begin(), List.end(), &W); It != List.end())
+        List.erase(It);
     W.Parent = nullptr;
     GeometryChanged();
 }
@@ -122,23 +125,40 @@ static void SendDestroyMessages(TWnd& W) {
             SendDestroyMessages(*C);
 }
 
-static void FreeWindowTree(TWnd& W) {
+// The end of a window: its timers and pending painting go; its memory waits in the graveyard until
+// no message is being handled.
+static void Bury(TWnd& W) {
     auto& S = WinState();
-    while (!W.Children.empty())
-        FreeWindowTree(*W.Children.front());
-    SendTo(W, WM_NCDESTROY, 0, 0);
     std::erase_if(S.Timers, [&](const TTimer& T) { return T.Wnd == W.Handle; });
     S.Dirty.erase(reinterpret_cast<uintptr_t>(W.Handle));
-    bool WasTop = W.Parent == nullptr;
-    DetachFromParent(W);
-    if (WasTop)
-        if (auto* B = CurrentBackend())
-            B->TopLevelDestroyed(W.Handle);
-    auto It = S.Windows.find(reinterpret_cast<uintptr_t>(W.Handle));
-    if (It != S.Windows.end()) {
+    if (auto It = S.Windows.find(reinterpret_cast<uintptr_t>(W.Handle)); It != S.Windows.end()) {
         S.Graveyard.push_back(std::move(It->second));
         S.Windows.erase(It);
     }
+}
+
+// Frees the windows below W, children before their parent. A dying window's children leave its
+// list all at once rather than one by one, which would cost a pass over the list per child.
+static void FreeDescendants(TWnd& W) {
+    W.Index.reset();
+    while (!W.Children.empty()) { // a handler may have made a child meanwhile
+        std::vector<TWnd*> Kids = std::move(W.Children);
+        W.Children.clear();
+        for (TWnd* C : Kids) {
+            C->Destroyed = true;
+            FreeDescendants(*C);
+            SendTo(*C, WM_NCDESTROY, 0, 0);
+            C->Parent = nullptr;
+            Bury(*C);
+        }
+    }
+}
+
+// Nothing in a dying tree is shown, found by a point or destroyed a second time by a handler.
+static void MarkTreeDestroyed(TWnd& W) {
+    W.Destroyed = true;
+    for (TWnd* C : W.Children)
+        MarkTreeDestroyed(*C);
 }
 
 BOOL DestroyWindow(HWND Wnd) {
@@ -160,12 +180,22 @@ BOOL DestroyWindow(HWND Wnd) {
         ShowWindow(Wnd, SW_HIDE);
     if (!(W = FindWnd(Wnd)))
         return TRUE;
-    W->Destroyed = true;
+    MarkTreeDestroyed(*W);
     ForgetWindow(*W);
+    ForgetTracking(*W);
     SendDestroyMessages(*W);
-    if ((W = FindWnd(Wnd)))
-        FreeWindowTree(*W);
-    GeometryChanged();
+    if (!(W = FindWnd(Wnd)))
+        return TRUE;
+    FreeDescendants(*W);
+    if (!(W = FindWnd(Wnd)))
+        return TRUE;
+    SendTo(*W, WM_NCDESTROY, 0, 0);
+    bool WasTop = W->Parent == nullptr;
+    DetachFromParent(*W);
+    if (WasTop)
+        if (auto* B = CurrentBackend())
+            B->TopLevelDestroyed(Wnd);
+    Bury(*W);
     return TRUE;
 }
 

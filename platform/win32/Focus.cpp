@@ -1,5 +1,6 @@
 // Keyboard focus, activation of top-level windows and mouse capture.
 #include "Backend.h"
+#include "MouseTracking.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
 
@@ -114,6 +115,7 @@ BOOL ReleaseCapture() {
     S.Capture = nullptr;
     if (auto* B = CurrentBackend())
         B->CaptureChanged(nullptr);
+    CaptureEnded();
     if (FindWnd(Old))
         SendMessage(Old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;

@@ -1,6 +1,7 @@
 // Turns raw input from the backend into the messages Win32 would produce for it.
 #include "Input.h"
 #include "Backend.h"
+#include "MouseTracking.h"
 #include "WindowImpl.h"
 
 #include <cstdlib>
@@ -69,6 +70,8 @@ void RouteMouse(UINT Msg, TPoint Screen) {
     auto& S = WinState();
     LRESULT Hit = HTCLIENT;
     TWnd* W = S.Capture ? FindWnd(S.Capture) : WindowFromScreenPoint(Screen, &Hit);
+    if (!S.Capture)
+        PointerOver(W ? W->Handle : nullptr, W && Hit == HTCLIENT);
     if (!W)
         return;
     HWND H = W->Handle;

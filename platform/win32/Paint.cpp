@@ -4,6 +4,8 @@
 #include "GdiImpl.h"
 #include "WindowImpl.h"
 
+#include <unordered_map>
+
 HDC CreatePaintDc(HWND Wnd, const TRegion& Area);
 
 namespace {
@@ -100,6 +102,33 @@ void PaintTreeNow(HWND H, bool Children) {
         PaintTreeNow(K, true);
 }
 
+// Areas windows left in their parents when hidden, moved or destroyed, by parent handle. They are
+// merged into each parent's invalid area in one go before anything looks at invalid areas, so a
+// parent losing thousands of children one by one merges once instead of once per child.
+std::unordered_map<uintptr_t, std::vector<TRect>>& LeftAreas() {
+    static std::unordered_map<uintptr_t, std::vector<TRect>> Areas;
+    return Areas;
+}
+
+// More than this many pending areas for one parent are merged at once, which bounds the memory
+// a long run of moves without painting can take.
+constexpr size_t MaxLeftAreas = 4096;
+
+void InvalidateLeftArea(TWnd& Parent, std::vector<TRect>&& Rects) {
+    TRegion R = TRegion::UnionOf(std::move(Rects));
+    Invalidate(Parent, &R, true, TChildren::All);
+}
+
+void MergeLeftAreas() {
+    if (LeftAreas().empty())
+        return;
+    auto Pending = std::move(LeftAreas());
+    LeftAreas().clear();
+    for (auto& [Handle, Rects] : Pending)
+        if (TWnd* P = FindWnd(reinterpret_cast<HWND>(Handle)))
+            InvalidateLeftArea(*P, std::move(Rects));
+}
+
 TRegion RegionFrom(const RECT* Rect, HRGN Rgn) {
     if (auto* R = GdiCast<TRgnObj>(Rgn, OBJ_REGION))
         return R->Region;
@@ -112,10 +141,15 @@ void InvalidateWindow(TWnd& W, const TRegion* ClientArea, bool Erase, bool AllCh
 }
 
 void InvalidateParentArea(TWnd& W) {
-    if (!W.Parent)
+    if (!W.Parent || W.Rect.IsEmpty())
         return;
-    TRegion R(W.Rect);
-    Invalidate(*W.Parent, &R, true, TChildren::All);
+    auto& Rects = LeftAreas()[reinterpret_cast<uintptr_t>(W.Parent->Handle)];
+    Rects.push_back(W.Rect);
+    if (Rects.size() >= MaxLeftAreas) {
+        auto Full = std::move(Rects);
+        LeftAreas().erase(reinterpret_cast<uintptr_t>(W.Parent->Handle));
+        InvalidateLeftArea(*W.Parent, std::move(Full));
+    }
 }
 
 void MarkDirty(TWnd& W) {
@@ -142,6 +176,7 @@ void PresentAll() {
 }
 
 TWnd* NextWindowToPaint() {
+    MergeLeftAreas();
     auto& S = WinState();
     while (!S.Dirty.empty()) {
         uintptr_t First = *S.Dirty.begin();
@@ -170,6 +205,7 @@ TWnd* NextWindowToPaint() {
 }
 
 HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint) {
+    MergeLeftAreas();
     TWnd* W = CheckWnd(Wnd);
     if (!W || !Paint)
         return nullptr;
@@ -219,6 +255,7 @@ BOOL InvalidateRect(HWND Wnd, const RECT* Rect, BOOL Erase) {
 }
 
 BOOL ValidateRect(HWND Wnd, const RECT* Rect) {
+    MergeLeftAreas();
     TWnd* W = CheckWnd(Wnd);
     if (!W)
         return FALSE;
@@ -230,6 +267,7 @@ BOOL ValidateRect(HWND Wnd, const RECT* Rect) {
 }
 
 BOOL GetUpdateRect(HWND Wnd, RECT* Rect, BOOL) {
+    MergeLeftAreas();
     TWnd* W = CheckWnd(Wnd);
     if (!W)
         return FALSE;
@@ -239,6 +277,7 @@ BOOL GetUpdateRect(HWND Wnd, RECT* Rect, BOOL) {
 }
 
 BOOL RedrawWindow(HWND Wnd, const RECT* Rect, HRGN Region, UINT Flags) {
+    MergeLeftAreas();
     std::vector<HWND> Targets;
     if (!Wnd) {
         for (TWnd* T : WinState().TopLevels)
@@ -274,6 +313,7 @@ BOOL RedrawWindow(HWND Wnd, const RECT* Rect, HRGN Region, UINT Flags) {
 }
 
 BOOL UpdateWindow(HWND Wnd) {
+    MergeLeftAreas();
     if (!CheckWnd(Wnd))
         return FALSE;
     // The window and all its child windows: nothing pending may paint over later drawing.

@@ -104,6 +104,20 @@ HWND SetCapture(HWND Wnd);
 BOOL ReleaseCapture();
 HWND GetCapture();
 
+// Mouse tracking: TME_LEAVE posts WM_MOUSELEAVE once the pointer leaves the window's client area
+// (onto a child, the frame or another window; while the mouse is captured, when the capture ends
+// outside); TME_CANCEL stops it; TME_QUERY fills the structure with the current tracking.
+struct TRACKMOUSEEVENT {
+    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+    DWORD dwFlags = 0;
+    HWND hwndTrack = nullptr;
+    DWORD dwHoverTime = 0;
+};
+inline constexpr DWORD TME_LEAVE = 0x00000002;
+inline constexpr DWORD TME_QUERY = 0x40000000;
+inline constexpr DWORD TME_CANCEL = 0x80000000;
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* Event);
+
 // Keyboard and cursor.
 SHORT GetKeyState(int VirtualKey);
 SHORT GetAsyncKeyState(int VirtualKey);
