@@ -242,6 +242,9 @@ public:
     TStartDragEvent OnStartDrag;
     TEndDragEvent OnEndDrag;
     TNotifyEvent OnResize;
+    // The pointer came over the control, or left it.
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
 
 protected:
     friend class TWinControl;
@@ -271,6 +274,13 @@ protected:
     void HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftState Extra);
     void HandleMouseUp(TMessage& Message, TMouseButton Button);
     void HandleDragMessage(TMessage& Message);
+    // Which control the pointer is over: a windowed control hears CM_MOUSEENTER on the first move
+    // in its client area and CM_MOUSELEAVE when the window system says the pointer left; it passes
+    // the same to the graphic child under the pointer.
+    void TrackHover(const TMessage& Message);
+    void PointerOverWindow(TControl* GraphicChild);
+    void PointerLeftWindow();
+    void SetHoveredChild(TControl* Child);
     // Asks the parent to lay out its children again after this one changed.
     void RequestAlign();
     // The parent's client size that anchors measure against.
@@ -321,6 +331,9 @@ protected:
     TMargins* FMargins = nullptr;
     bool FAlignWithMargins = false;
     TSizeConstraints* FConstraints = nullptr;
+    // Windowed controls: the pointer is in the client area, and the graphic child it is over.
+    bool FMouseInClient = false;
+    TControl* FMouseControl = nullptr;
     // Set while the parent's layout moves the control, so explicit bounds and rules stay.
     bool FAnchorMove = false;
     // Per axis: what the anchors keep (see UpdateAnchorRules) and the parent size it was taken at.

@@ -54,6 +54,7 @@ static bool IsMouseButtonDown(UINT Msg) {
 }
 
 void TControl::WndProc(TMessage& Message) {
+    TrackHover(Message);
     if (IDesignerHook* Hook = DesignerHookOf(this)) {
         if (Hook->IsDesignMsg(this, Message))
             return;
@@ -183,6 +184,12 @@ void TControl::Dispatch(TMessage& Message) {
         return;
     case CM_HITTEST:
         Message.Result = HTCLIENT;
+        return;
+    case CM_MOUSEENTER:
+        OnMouseEnter(this);
+        return;
+    case CM_MOUSELEAVE:
+        OnMouseLeave(this);
         return;
     case CM_DRAG:
         HandleDragMessage(Message);

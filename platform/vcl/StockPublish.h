@@ -40,6 +40,8 @@ void PublishControlLook(TPublisher<C>& P, bool ParentColorDefault = true) {
     P.Property("OnClick", &TControl::OnClick);
     P.Property("OnDblClick", &TControl::OnDblClick);
     P.Property("OnMouseDown", &TControl::OnMouseDown);
+    P.Property("OnMouseEnter", &TControl::OnMouseEnter);
+    P.Property("OnMouseLeave", &TControl::OnMouseLeave);
     P.Property("OnMouseMove", &TControl::OnMouseMove);
     P.Property("OnMouseUp", &TControl::OnMouseUp);
     P.Property("OnDragDrop", &TControl::OnDragDrop);
