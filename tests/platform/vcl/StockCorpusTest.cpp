@@ -1,7 +1,7 @@
 // Every real form file whose component classes are all stock controls: how many load into a
-// shown form and paint without error (the share is reported). Handlers of the files' own forms do
-// not exist here, so missing methods are let through; properties we do not publish give the
-// reader's clear error, never a crash.
+// shown form (frames into a frame on a shown form) and paint without error (the share is
+// reported). Handlers of the files' own forms do not exist here, so missing methods are let
+// through; properties we do not publish give the reader's clear error, never a crash.
 #include "CorpusFrames.h"
 #include "StockControlsFixture.h"
 
@@ -12,6 +12,7 @@
 #include "rtl/StrUtils.h"
 #include "vcl/Frames.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -117,6 +118,16 @@ TEST_F(StockScenario, CorpusFormsOfStockControlsLoadAndDisplay) {
     for (const auto& Failure : Failures)
         std::cout << "  " << Failure << "\n";
     EXPECT_GT(Candidates, 0);
+    // Grows as the stock controls publish more of what real files store.
+    EXPECT_GE(Loaded, 16);
     for (const auto& Failure : Failures)
         EXPECT_NE(Failure.find("Error reading"), std::string::npos) << Failure;
+    // Properties of classes that are not ours keep failing clearly: the effect flags of an audio
+    // plug-in module (a data module descendant of another library, which a plain data module
+    // does not have), and the version another platform's designer writes on its forms.
+    for (const char* Kept : {"DubDelayDataModule.Flags: Property Flags does not exist",
+                             "frmSM45Demo.LCLVersion: Property LCLVersion does not exist"})
+        EXPECT_TRUE(std::any_of(Failures.begin(), Failures.end(), [&](const std::string& F) {
+            return F.find(Kept) != std::string::npos;
+        })) << Kept;
 }
