@@ -214,6 +214,8 @@ BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom) {
     return TRUE;
 }
 
+constexpr int64_t MaxRoundedPen = 1024;
+
 BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth,
                int CornerHeight) {
     TDcObj* D = FindDc(DC);
@@ -228,7 +230,8 @@ BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth
         return TRUE;
     // Only the rows that can show are worked out; the pen wears the figure away row by row, so
     // as many rows again above and below are needed. A pen wider than half the figure leaves
-    // nothing for the brush.
+    // nothing for the brush, and one wider than MaxRoundedPen draws as that wide, which bounds
+    // the work.
     const TPoint Origin = LogicalOrigin(*D);
     const TRect Shown = OffsetRectBy(D->Clip.Bounds(), {-Origin.X, -Origin.Y});
     const int FromRow = std::max(R.Top, Shown.Top), ToRow = std::min(R.Bottom, Shown.Bottom);
@@ -236,7 +239,8 @@ BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth
         return TRUE;
     const int64_t Smaller = std::min(int64_t(R.Right) - R.Left, int64_t(R.Bottom) - R.Top);
     const int PenWidth =
-        Pen.Null ? 0 : static_cast<int>(std::min<int64_t>(Pen.Width, Smaller / 2 + 1));
+        Pen.Null ? 0
+                 : static_cast<int>(std::min<int64_t>({Pen.Width, Smaller / 2 + 1, MaxRoundedPen}));
     const std::vector<TPixelRun> Outer =
         RoundedRectRuns(R, CornerWidth, CornerHeight, FromRow, ToRow);
     std::vector<TPixelRun> Inner =

@@ -196,6 +196,9 @@ TEST_F(RoundRectTest, HugeFiguresAndPensDrawOnlyWhatShows) {
     TPaper Inside(8, 8, 1);
     Inside.Draw({{-2000000000, -2000000000, 2000000000, 2000000000}, 1000, 1000});
     EXPECT_EQ(Inside.Pixels(), std::vector<COLORREF>(64, Fill));
+    TPaper HugePen(8, 8, 1000000000);
+    HugePen.Draw({{-2000000000, -2000000000, 2000000000, 2000000000}, 1000, 1000});
+    EXPECT_EQ(HugePen.Pixels(), std::vector<COLORREF>(64, Fill));
     // Every pixel of a 6-pixel figure is within 3 steps of the outside: all pen.
     TPaper Wide(8, 8, 1000000);
     Wide.Draw({{1, 1, 7, 7}, 4, 4});
