@@ -1,25 +1,34 @@
 // pRVXDesigner under Xvfb, driven with real X input from xdotool: the two windows where start-up
-// puts them and as the reference pictures show them, every page reached by its tab, and a check
-// box ticked and typing into an edit, compared with the picture of the result.
+// puts them and as the reference pictures show them, every page reached by its tab, check boxes
+// ticked and unticked, typing into an edit, and the form saved, saved over (answering No, then
+// Yes) and opened again through the file dialogs.
 #include "ReferenceImages.h"
 #include "XvfbTest.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 namespace {
 const std::string Program = std::string(RVX_BIN_DIR) + "/pRVXDesigner";
 // Points in Form1's client area, from its form file's layout as the program draws it.
-constexpr TPoint FreeSpotOfForm1{540, 20};
+constexpr TPoint FreeSpotOfForm1{540, 20}, ActivateButton{78, 22};
 constexpr TPoint Tabs[] = {{27, 55},  {104, 55}, {182, 55}, {227, 55},
                            {287, 55}, {367, 55}, {454, 55}};
-constexpr int HintsPage = 2;
+constexpr int HintsPage = 2, SaveLoadPage = 3;
 // On the Hints page: the "Custom component hint" box and the edit below it.
 constexpr TPoint CustomHintBox{82, 147}, HintTextEdit{173, 171};
+// On the Save/Load page: "Save form" and "Open form".
+constexpr TPoint SaveButton{109, 125}, OpenButton{255, 125};
 // The page control's place in the client area.
 constexpr TRect PagesArea{9, 43, 9 + 535, 43 + 329};
+// A spot of Form2 with no control, clear of Form1.
+constexpr TPoint FreeSpotOfForm2{340, 440};
 
 struct TWindowPlace {
     TRect Bounds;
@@ -48,9 +57,10 @@ bool ParsePlace(const std::string& Line, const char* Name, TWindowPlace& Place) 
     return true;
 }
 
-TRunningDemo StartDemo(const TXvfb& X) {
+TRunningDemo StartDemo(const TXvfb& X, const std::string& WorkDir = {}) {
     TRunningDemo D;
-    D.Process = std::make_unique<TChild>(X.Name(), std::vector<std::string>{Program, "--trace"});
+    D.Process =
+        std::make_unique<TChild>(X.Name(), std::vector<std::string>{Program, "--trace"}, WorkDir);
     bool Placed = ParsePlace(D.Process->WaitForLine("Form1 "), "Form1", D.Form1) &&
                   ParsePlace(D.Process->WaitForLine("Form2 "), "Form2", D.Form2);
     D.Ready = Placed && D.Process->WaitForLine("ready") == "ready";
@@ -86,6 +96,39 @@ std::string EventuallyMatches(const TXvfb& X, const TRect& Region, const std::st
     return Why;
 }
 
+// Waits until the region looks different from (or, with Differ false, the same as) Before.
+bool EventuallyChanges(const TXvfb& X, const TScreenShot& Before, const TRect& Region,
+                       bool Differ = true) {
+    for (int Try = 0; Try < 30; ++Try) {
+        if (RegionsMatch(TakeScreenShot(X), Before, Region) != Differ)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+std::string ReadFile(const std::filesystem::path& Path) {
+    std::ifstream In(Path);
+    std::stringstream S;
+    S << In.rdbuf();
+    return S.str();
+}
+
+void WriteFile(const std::filesystem::path& Path, const std::string& Text) {
+    std::ofstream(Path) << Text;
+}
+
+// Waits until the file's text satisfies Check.
+template <class F>
+bool EventuallyHolds(const std::filesystem::path& Path, F Check) {
+    for (int Try = 0; Try < 30; ++Try) {
+        if (Check(ReadFile(Path)))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 TEST_F(DemoE2E, StartUpPlacesBothWindowsAndTheyLookAsTheReferences) {
     TRunningDemo D = StartDemo(*X);
     ASSERT_TRUE(D.Ready) << "the program did not report its windows";
@@ -110,6 +153,26 @@ TEST_F(DemoE2E, EachTabShowsItsPage) {
     }
 }
 
+TEST_F(DemoE2E, CheckBoxesTickAndUntickUnderTheMouse) {
+    TRunningDemo D = StartDemo(*X);
+    ASSERT_TRUE(D.Ready) << "the program did not report its windows";
+    EXPECT_EQ(ClickAt(D.Form1, FreeSpotOfForm1), "");
+    // "Visible", "Snap to grid" and "Show non-visual components" start ticked; the two trace
+    // boxes do not. Each box's square, at the left of the box.
+    const TPoint Boxes[] = {{38, 104}, {38, 129}, {28, 249}, {42, 413}, {198, 413}};
+    for (TPoint Box : Boxes) {
+        SCOPED_TRACE(At(Box));
+        const TRect Square =
+            Offset(D.Form1.Client, TRect{Box.X - 6, Box.Y - 6, Box.X + 6, Box.Y + 6});
+        const TScreenShot Before = TakeScreenShot(*X);
+        EXPECT_EQ(ClickAt(D.Form1, Box), "");
+        EXPECT_TRUE(EventuallyChanges(*X, Before, Square)) << "the click did not change the box";
+        EXPECT_EQ(Xdo("sleep 0.6"), ""); // a second click, not a double click
+        EXPECT_EQ(ClickAt(D.Form1, Box), "");
+        EXPECT_TRUE(EventuallyChanges(*X, Before, Square, false)) << "the box did not go back";
+    }
+}
+
 TEST_F(DemoE2E, ClicksSwitchToTheHintsPageCheckTheCustomHintAndTypeItsText) {
     TRunningDemo D = StartDemo(*X);
     ASSERT_TRUE(D.Ready) << "the program did not report its windows";
@@ -120,4 +183,68 @@ TEST_F(DemoE2E, ClicksSwitchToTheHintsPageCheckTheCustomHintAndTypeItsText) {
     EXPECT_EQ(EventuallyMatches(*X, D.Form1.Bounds, "Form1-Hints"), "");
 }
 
+// The file dialogs start in the program's current folder: a name typed there and Enter.
+class DemoFilesE2E : public DemoE2E {
+protected:
+    void SetUp() override {
+        DemoE2E::SetUp();
+        char Template[] = "/tmp/rvx_demo_e2e_XXXXXX";
+        ASSERT_NE(mkdtemp(Template), nullptr);
+        Folder = Template;
+    }
+    void TearDown() override {
+        if (!Folder.empty())
+            std::filesystem::remove_all(Folder);
+    }
+    std::string ChooseFile(const std::string& Title, const std::string& Name) {
+        if (!WaitForWindow(Title))
+            return "no \"" + Title + "\" dialog";
+        // At a person's pace: the typed name is on screen a moment before Enter confirms it.
+        const std::string Typed = Xdo("key ctrl+a") + Xdo("type '" + Name + "'");
+        X->Run("sleep 1");
+        return Typed + Xdo("key Return");
+    }
+    std::string Answer(const char* Key) {
+        if (!WaitForWindow("Confirmation"))
+            return "no question";
+        return Xdo(std::string("sleep 0.3 key ") + Key);
+    }
+    std::filesystem::path Folder;
+};
+
+TEST_F(DemoFilesE2E, SaveFormAsksBeforeOverwritingAndOpenFormReadsTheFileBack) {
+    TRunningDemo D = StartDemo(*X, Folder);
+    ASSERT_TRUE(D.Ready) << "the program did not report its windows";
+    const std::filesystem::path File = Folder / "Sample.frm";
+    const auto IsForm2 = [](const std::string& Text) {
+        return Text.rfind("object Form2: TForm2", 0) == 0;
+    };
+    for (TPoint P : {FreeSpotOfForm1, ActivateButton, Tabs[SaveLoadPage], SaveButton})
+        EXPECT_EQ(ClickAt(D.Form1, P), "");
+    EXPECT_EQ(ChooseFile("Save As", "Sample"), ""); // the dialog adds the extension
+    ASSERT_TRUE(EventuallyHolds(File, IsForm2)) << ReadFile(File);
+    const std::string Saved = ReadFile(File);
+    EXPECT_NE(Saved.find("Caption = 'Button3'"), std::string::npos);
+
+    // Over an existing file: No leaves it alone, Yes writes it.
+    WriteFile(File, "older text");
+    EXPECT_EQ(ClickAt(D.Form1, SaveButton), "");
+    EXPECT_EQ(ChooseFile("Save As", "Sample"), "");
+    EXPECT_EQ(Answer("n"), "");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ReadFile(File), "older text");
+    EXPECT_EQ(ClickAt(D.Form1, SaveButton), "");
+    EXPECT_EQ(ChooseFile("Save As", "Sample"), "");
+    EXPECT_EQ(Answer("y"), "");
+    EXPECT_TRUE(EventuallyHolds(File, [&](const std::string& Text) { return Text == Saved; }));
+
+    // Opened after an edit of the file, Form2 shows what the file now says.
+    std::string Edited = Saved;
+    Edited.replace(Edited.find("Caption = 'Button3'"), 19, "Caption = 'Opened'");
+    WriteFile(File, Edited);
+    EXPECT_EQ(ClickAt(D.Form1, OpenButton), "");
+    EXPECT_EQ(ChooseFile("Open", "Sample.frm"), "");
+    EXPECT_EQ(ClickAt(D.Form2, FreeSpotOfForm2), ""); // Form2 in front of Form1
+    EXPECT_EQ(EventuallyMatches(*X, D.Form2.Bounds, "Form2-Opened"), "");
+}
 } // namespace

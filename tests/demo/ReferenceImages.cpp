@@ -38,7 +38,22 @@ bool Near(uint32_t A, uint32_t B) {
     }
     return true;
 }
+size_t CountDiffering(const TPixelBuffer& A, const TPixelBuffer& B) {
+    size_t Differing = 0, Total = size_t(A.Width()) * size_t(A.Height());
+    for (size_t I = 0; I < Total; ++I)
+        Differing += !Near(A.Data()[I], B.Data()[I]);
+    return Differing;
+}
+
+bool FewDiffer(size_t Differing, const TPixelBuffer& Picture) {
+    return double(Differing) <= DifferingShare * double(Picture.Width()) * double(Picture.Height());
+}
 } // namespace
+
+bool RegionsMatch(const TScreenShot& A, const TScreenShot& B, const TRect& Region) {
+    TPixelBuffer First = Crop(A, Region), Second = Crop(B, Region);
+    return FewDiffer(CountDiffering(First, Second), First);
+}
 
 std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
                                  const std::string& Name) {
@@ -62,10 +77,9 @@ std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
                std::to_string(Expected.Width()) + "x" + std::to_string(Expected.Height()) +
                " (actual picture: " + ActualPath + ")";
     }
-    size_t Differing = 0, Total = size_t(Actual.Width()) * size_t(Actual.Height());
-    for (size_t I = 0; I < Total; ++I)
-        Differing += !Near(Actual.Data()[I], Expected.Data()[I]);
-    if (double(Differing) <= DifferingShare * double(Total)) {
+    const size_t Differing = CountDiffering(Actual, Expected);
+    const size_t Total = size_t(Actual.Width()) * size_t(Actual.Height());
+    if (FewDiffer(Differing, Actual)) {
         std::filesystem::remove(ActualPath);
         return {};
     }

@@ -14,3 +14,5 @@
 // leaves the actual picture in the build tree.
 std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
                                  const std::string& Name);
+// True when the region looks the same in both shots (within the same tolerance).
+bool RegionsMatch(const TScreenShot& A, const TScreenShot& B, const TRect& Region);

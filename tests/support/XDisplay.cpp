@@ -87,7 +87,8 @@ int TXvfb::Run(const std::string& Command) const {
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
-TChild::TChild(const std::string& Display, const std::vector<std::string>& Argv) {
+TChild::TChild(const std::string& Display, const std::vector<std::string>& Argv,
+               const std::string& WorkDir) {
     int Pipe[2];
     if (pipe(Pipe) != 0)
         return;
@@ -98,6 +99,8 @@ TChild::TChild(const std::string& Display, const std::vector<std::string>& Argv)
         close(Pipe[1]);
         setenv("DISPLAY", Display.c_str(), 1);
         setenv("RVX_BACKEND", "x11", 1);
+        if (!WorkDir.empty() && chdir(WorkDir.c_str()) != 0)
+            _exit(126);
         std::vector<char*> Args;
         for (auto& A : Argv)
             Args.push_back(const_cast<char*>(A.c_str()));

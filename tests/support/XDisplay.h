@@ -23,10 +23,12 @@ private:
     std::string FWhy;
 };
 
-// A program started with arguments, its standard output read line by line.
+// A program started with arguments (in WorkDir when one is given), its standard output read
+// line by line.
 class TChild {
 public:
-    TChild(const std::string& Display, const std::vector<std::string>& Argv);
+    TChild(const std::string& Display, const std::vector<std::string>& Argv,
+           const std::string& WorkDir = {});
     ~TChild();
     // Reads lines until one equals Line or starts with it; empty when TimeoutMs passes first.
     std::string WaitForLine(const std::string& Prefix, int TimeoutMs = 5000);

@@ -21,5 +21,10 @@ protected:
     static std::string Xdo(const std::string& Args) {
         return X->Run("xdotool " + Args) == 0 ? "" : "xdotool failed: " + Args;
     }
+    // Waits (a few seconds at most) until a window with this title shows.
+    static bool WaitForWindow(const std::string& Title) {
+        return X->Run("timeout 5 xdotool search --sync --onlyvisible --name '^" + Title +
+                      "$' > /dev/null") == 0;
+    }
     static inline std::unique_ptr<TXvfb> X;
 };
