@@ -86,6 +86,8 @@ void TCustomForm::CreateWnd() {
     inherited::CreateWnd();
     if (FText.size())
         SetWindowText(FHandle, FText.c_str());
+    if (FMenu)
+        ApplyMenu();
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
@@ -124,7 +126,7 @@ TRect TCustomForm::ClientRect() {
     TCreateParams Params;
     CreateParams(Params);
     RECT Frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&Frame, Params.Style, FALSE, Params.ExStyle);
+    AdjustWindowRectEx(&Frame, Params.Style, FMenu != nullptr, Params.ExStyle);
     return {0, 0, std::max(0, FWidth - Frame.Width()), std::max(0, FHeight - Frame.Height())};
 }
 
@@ -280,6 +282,8 @@ void TCustomForm::Release() {
 }
 
 void TCustomForm::Dispatch(TMessage& Message) {
+    if (MenuMessage(Message))
+        return;
     switch (Message.Msg) {
     case WM_CLOSE:
         Close();

@@ -160,9 +160,12 @@ public:
     TIcon* Icon() const { return FIcon; }
     void SetIcon(TIcon* Value);
     bool IsIconStored() const;
-    // The main menu form files give the form; none without one.
+    // The menu bar of a top-level form; none without one.
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value);
+    // Form files give the client height below the menu bar, which is known once the file is read.
+    void SetClientHeight(Integer Value);
+    void Loaded() override;
     const std::string& HelpFile() const { return FHelpFile; }
     void SetHelpFile(const std::string& Value) { FHelpFile = Value; }
     // Destroys the form after the message being handled now.
@@ -196,6 +199,10 @@ protected:
     virtual void DoClose(TCloseAction& Action);
     void CMDialogKey(TMessage& Message) override;
     void Activated(bool Value);
+    // Gives the window the menu's bar (or none); the children follow the client area.
+    void ApplyMenu();
+    // Menu messages: commands and drop-downs of the bar, and the menu's changes.
+    bool MenuMessage(TMessage& Message);
 
     IDesignerHook* FDesigner = nullptr;
     TCanvas* FCanvas;
@@ -216,6 +223,7 @@ protected:
     Byte FAlphaBlendValue = 255;
     TIcon* FIcon = nullptr;
     TMainMenu* FMenu = nullptr;
+    Integer FLoadedClientHeight = -1;
     std::string FHelpFile;
 };
 

@@ -7,7 +7,8 @@
 void TForm::Publish(TPublisher<TForm>& P) {
     P.Property("Caption", &TControl::Caption, &TControl::SetCaption);
     P.Property("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth).Stored(false);
-    P.Property("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight).Stored(false);
+    P.Property("ClientHeight", &TControl::ClientHeight, &TCustomForm::SetClientHeight)
+        .Stored(false);
     P.Property("Color", &TControl::Color, &TControl::SetColor).Default(clBtnFace);
     P.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
     P.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(false);

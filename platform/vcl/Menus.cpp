@@ -2,6 +2,7 @@
 
 #include "ComponentReference.h"
 #include "GraphicsImageList.h"
+#include "MenusCommands.h"
 #include "MenusSession.h"
 
 #include "rtl/Exceptions.h"
@@ -12,6 +13,7 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
 
 TMenuItem::~TMenuItem() {
     MenuItemGoing(this);
+    ReleaseMenuCommand(FCommand);
     while (!FItems.empty())
         FItems.back()->Free();
     if (FParent)
@@ -33,6 +35,11 @@ void TMenuItem::Publish(TPublisher<TMenuItem>& P) {
 
 void TMenuItem::Click() {
     OnClick(this);
+}
+
+void TMenuItem::Changed() {
+    if (TMenu* Menu = GetParentMenu())
+        Menu->MenuChanged();
 }
 
 TMenuItem* TMenuItem::Items(int Index) const {
@@ -63,6 +70,7 @@ void TMenuItem::Insert(int Index, TMenuItem* Item) {
     MenuChanging(this);
     FItems.insert(FItems.begin() + Index, Item);
     Item->FParent = this;
+    Changed();
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {
@@ -72,6 +80,7 @@ void TMenuItem::Remove(TMenuItem* Item) {
     MenuChanging(this);
     FItems.erase(FItems.begin() + Index);
     Item->FParent = nullptr;
+    Changed();
 }
 
 void TMenuItem::Clear() {
@@ -184,7 +193,7 @@ void TPopupMenu::Popup(int X, int Y) {
     CloseMenu();
     FPopupPoint = {X, Y};
     DoPopup(this);
-    OpenMenuSession(this, FPopupPoint);
+    OpenMenuSession(this, Items(), FPopupPoint);
 }
 
 bool TPopupMenu::IsOpen() const {

@@ -22,13 +22,13 @@ public:
     static void Publish(TPublisher<TMenuItem>& P);
 
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
+    void SetCaption(const std::string& Value) { Change(FCaption, Value); }
     bool Checked() const { return FChecked; }
-    void SetChecked(bool Value) { FChecked = Value; }
+    void SetChecked(bool Value) { Change(FChecked, Value); }
     bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; }
+    void SetEnabled(bool Value) { Change(FEnabled, Value); }
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; }
+    void SetVisible(bool Value) { Change(FVisible, Value); }
     bool RadioItem() const { return FRadioItem; }
     void SetRadioItem(bool Value) { FRadioItem = Value; }
     uint8_t GroupIndex() const { return FGroupIndex; }
@@ -36,13 +36,17 @@ public:
     int32_t ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int32_t Value) { FImageIndex = Value; }
     TShortCut ShortCut() const { return FShortCut; }
-    void SetShortCut(TShortCut Value) { FShortCut = Value; }
+    void SetShortCut(TShortCut Value) { Change(FShortCut, Value); }
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& Value) { FHint = Value; }
     TNotifyEvent OnClick;
 
     // A caption of "-" makes the item a separator.
     bool IsLine() const { return FCaption == "-"; }
+    // The id a WM_COMMAND names the item by, unique among the items that exist.
+    uint16_t Command() const;
+    // The drop-down of an item with sub-items while its menu bar has a handle.
+    HMENU Handle() const { return FHandle; }
     // Runs OnClick; designer items override it.
     virtual void Click();
 
@@ -69,6 +73,17 @@ public:
 
 private:
     friend class TMenu;
+    friend struct TMainMenuBuilder;
+    // Tells the menu holding the item that what it shows changed.
+    void Changed();
+    template <class T>
+    void Change(T& Field, const T& Value) {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Changed();
+    }
+
     std::string FCaption;
     bool FChecked = false;
     bool FEnabled = true;
@@ -81,7 +96,14 @@ private:
     std::vector<TMenuItem*> FItems;
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr; // set on a menu's root item
+    mutable uint16_t FCommand = 0;
+    HMENU FHandle = nullptr;
 };
+
+// "Ctrl+S", "Shift+Del", "F5"; empty for keys without a name.
+std::string ShortCutToText(TShortCut ShortCut);
+
+enum class TFindItemKind { fkCommand, fkHandle };
 
 RVX_ENUM(TMenuAutoFlag, maAutomatic, maManual, maParent)
 
@@ -101,6 +123,15 @@ public:
     void SetAutoLineReduction(TMenuAutoFlag Value) { FAutoLineReduction = Value; }
     // The root item; the menu's items are its sub-items.
     TMenuItem* Items() const { return FItems; }
+    // The item with that command id or drop-down handle, or none.
+    TMenuItem* FindItem(uintptr_t Value, TFindItemKind Kind) const;
+    // A WM_COMMAND for one of the items runs its Click; false when no item has the id.
+    bool DispatchCommand(uint16_t Command);
+    // A drop-down is about to open: its item runs its Click first, so that it may update its
+    // sub-items. False when no item has the handle.
+    bool DispatchPopup(HMENU DropDown);
+    // What the items show changed (texts, states, the tree): a shown menu follows.
+    virtual void MenuChanged() {}
     void GetChildren(TGetChildProc Proc, TComponent* Root) override;
     void SetChildOrder(TComponent* Child, int Order) override;
 
@@ -117,13 +148,28 @@ class TMainMenu : public TMenu {
     RVX_CLASS(TMainMenu, TMenu)
 public:
     explicit TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+    ~TMainMenu() override;
     static void Publish(TPublisher<TMainMenu>& P);
     bool AutoMerge() const { return FAutoMerge; }
     void SetAutoMerge(bool Value) { FAutoMerge = Value; }
 
+    // The menu as a window system menu, built from the items on first use and again whenever
+    // they change.
+    HMENU Handle();
+    bool HandleAllocated() const { return FHandle != nullptr; }
+    // The window showing the bar: it hears CM_MENUCHANGED when the handle was built again.
+    HWND WindowHandle() const { return FWindowHandle; }
+    void SetWindowHandle(HWND Value) { FWindowHandle = Value; }
+    void MenuChanged() override;
+
 private:
     bool FAutoMerge = false;
+    HMENU FHandle = nullptr;
+    HWND FWindowHandle = nullptr;
 };
+
+// Shows the drop-downs of forms' menu bars with the popup menus' look and tracking.
+void InstallMainMenuDropDowns();
 
 class TPopupMenu : public TMenu {
     RVX_CLASS(TPopupMenu, TMenu)

@@ -13,6 +13,7 @@ constexpr int CheckColumn = 20;
 constexpr int ArrowColumn = 20;
 constexpr int SeparatorHeight = 9;
 constexpr int MinItemHeight = 18;
+constexpr int ShortCutGap = 16;
 } // namespace
 
 std::string MenuCaptionText(const std::string& Caption) {
@@ -45,16 +46,22 @@ TMenuLevelLayout LayoutMenuLevel(TMenuItem* Parent, TCanvas* Measure) {
     TMenuLevelLayout L;
     int TextHeight = Measure->TextHeight("Wg");
     int ItemHeight = std::max(MinItemHeight, TextHeight + 6);
-    int TextWidth = 40;
+    int TextWidth = 40, ShortCutWidth = 0;
     for (int I = 0; I < Parent->Count(); ++I) {
         TMenuItem* Item = Parent->Items(I);
         if (!Item->Visible())
             continue;
         L.Items.push_back(Item);
-        if (!Item->IsLine())
-            TextWidth = std::max(TextWidth, Measure->TextWidth(MenuCaptionText(Item->Caption())));
+        if (Item->IsLine())
+            continue;
+        TextWidth = std::max(TextWidth, Measure->TextWidth(MenuCaptionText(Item->Caption())));
+        ShortCutWidth =
+            std::max(ShortCutWidth, Measure->TextWidth(ShortCutToText(Item->ShortCut())));
     }
-    int Width = Edge * 2 + CheckColumn + TextWidth + ArrowColumn;
+    if (ShortCutWidth)
+        ShortCutWidth += ShortCutGap;
+    int Width = Edge * 2 + CheckColumn + TextWidth + ShortCutWidth + ArrowColumn;
+    L.ShortCutRight = Width - Edge - ArrowColumn;
     int Y = Edge;
     for (TMenuItem* Item : L.Items) {
         int H = Item->IsLine() ? SeparatorHeight : ItemHeight;
@@ -117,8 +124,10 @@ void PaintMenuLevel(TCanvas* C, const TMenuLevelLayout& L, int Selected) {
         C->Pen()->SetColor(Text);
         C->Brush()->SetStyle(bsClear);
         std::string Caption = MenuCaptionText(Item->Caption());
-        C->TextOut(R.Left + CheckColumn, R.Top + (R.Height() - C->TextHeight(Caption)) / 2,
-                   Caption);
+        const int TextTop = R.Top + (R.Height() - C->TextHeight(Caption)) / 2;
+        C->TextOut(R.Left + CheckColumn, TextTop, Caption);
+        if (std::string Keys = ShortCutToText(Item->ShortCut()); !Keys.empty())
+            C->TextOut(L.ShortCutRight - C->TextWidth(Keys), TextTop, Keys);
         C->Brush()->SetStyle(bsSolid);
         if (Item->Checked())
             PaintCheck(C, R, Item->RadioItem());

@@ -14,6 +14,7 @@ struct TMenuLevelLayout {
     std::vector<TMenuItem*> Items; // the visible sub-items shown
     std::vector<TRect> Rects;      // their rectangles in the window's client area
     TSize Size;                    // the window's size
+    int ShortCutRight = 0;         // where shortcut texts end
 };
 
 // The caption as shown ("&File" -> "File", "&&" -> "&") and its accelerator character (0: none).

@@ -22,7 +22,9 @@ struct TLevel {
 };
 
 struct TSession {
-    TPopupMenu* Menu = nullptr;
+    TMenu* Menu = nullptr;
+    HWND BarWindow = nullptr; // the window whose menu bar item this drop-down belongs to
+    int BarItem = -1;
     std::vector<TLevel> Levels;
     std::vector<HWND> Windows; // one per level, kept hidden between menus
     HHOOK KeyHook = nullptr;
@@ -162,9 +164,33 @@ void Choose(size_t Level, bool FromKeyboard) {
         OpenSubMenu(Level, FromKeyboard);
         return;
     }
+    HWND BarWindow = Session().BarWindow;
     CloseMenuSession();
+    if (BarWindow) {
+        PostMessage(BarWindow, WM_COMMAND, MAKEWPARAM(Item->Command(), 0), 0);
+        return;
+    }
     // Last: the click may free the menu, the item or open another menu.
     Item->Click();
+}
+
+// While a bar's drop-down is open, the bar's other items answer the mouse as if the bar were
+// pressed: pointing at one with a drop-down opens that one, a press on one presses it; a press on
+// the open item closes its drop-down. False when the point is not on the bar.
+bool PointOnBar(TPoint Screen, bool Pressed) {
+    TSession& S = Session();
+    const HWND Bar = S.BarWindow;
+    const int Item = Bar ? MenuItemFromPoint(Bar, GetMenu(Bar), Screen) : -1;
+    if (Item < 0)
+        return false;
+    if (Item == S.BarItem || (!Pressed && !GetSubMenu(GetMenu(Bar), Item))) {
+        if (Pressed)
+            CloseMenuSession();
+        return true;
+    }
+    CloseMenuSession();
+    SendMessage(Bar, WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(Screen.X, Screen.Y));
+    return true;
 }
 
 void MoveSelection(int Step) {
@@ -182,6 +208,23 @@ void MoveSelection(int Step) {
     }
 }
 
+// Left and Right beyond a bar's drop-down open the drop-down of the bar's item beside it.
+void MoveAlongBar(int Step) {
+    TSession& S = Session();
+    const HWND Bar = S.BarWindow;
+    const HMENU Menu = GetMenu(Bar);
+    const int Count = GetMenuItemCount(Menu);
+    for (int I = 1; I < Count; ++I) {
+        const int Next = ((S.BarItem + Step * I) % Count + Count) % Count;
+        RECT R;
+        if (!GetSubMenu(Menu, Next) || !GetMenuItemRect(Bar, Menu, UINT(Next), &R))
+            continue;
+        CloseMenuSession();
+        SendMessage(Bar, WM_NCLBUTTONDOWN, HTMENU, MAKELPARAM(R.Left + 1, R.Top + 1));
+        return;
+    }
+}
+
 void KeyDown(UINT Key) {
     TSession& S = Session();
     size_t Top = S.Levels.size() - 1;
@@ -192,12 +235,19 @@ void KeyDown(UINT Key) {
     case VK_UP:
         MoveSelection(-1);
         break;
-    case VK_RIGHT:
-        OpenSubMenu(Top, true);
+    case VK_RIGHT: {
+        TMenuItem* Item = SelectedItem(Top);
+        if (S.BarWindow && (!Item || !Item->Count() || !Item->Enabled()))
+            MoveAlongBar(1);
+        else
+            OpenSubMenu(Top, true);
         break;
+    }
     case VK_LEFT:
         if (Top > 0)
             CloseLevelsAbove(Top - 1);
+        else if (S.BarWindow)
+            MoveAlongBar(-1);
         break;
     case VK_ESCAPE:
         if (Top > 0)
@@ -252,11 +302,13 @@ void Mouse(UINT Msg, TPoint Screen) {
     case WM_MOUSEMOVE:
         if (Level >= 0 && Index >= 0)
             Select(size_t(Level), Index, true);
+        else if (Level < 0)
+            PointOnBar(Screen, false);
         break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        if (Level < 0)
+        if (Level < 0 && !(Msg == WM_LBUTTONDOWN && PointOnBar(Screen, true)))
             CloseMenuSession();
         else if (Index >= 0)
             Select(size_t(Level), Index, true);
@@ -338,13 +390,18 @@ LRESULT KeyHookProc(int Code, WPARAM WParam, LPARAM LParam) {
 }
 } // namespace
 
-void OpenMenuSession(TPopupMenu* Menu, TPoint At) {
+void OpenMenuSession(TMenu* Menu, TMenuItem* Root, TPoint At, HWND BarWindow) {
     CloseMenuSession();
     TSession& S = Session();
-    if (!Menu->Items()->Count())
+    if (!Root->Count()) {
+        if (BarWindow)
+            EndMenu();
         return;
+    }
     S.Menu = Menu;
-    ShowLevel(Menu->Items(), At, At.X);
+    S.BarWindow = BarWindow;
+    S.BarItem = BarWindow ? MenuItemFromPoint(BarWindow, GetMenu(BarWindow), {At.X, At.Y - 1}) : -1;
+    ShowLevel(Root, At, At.X);
     SetCapture(S.Windows.front());
     S.KeyHook = SetWindowsHookEx(WH_GETMESSAGE, KeyHookProc, nullptr, GetCurrentThreadId());
 }
@@ -363,10 +420,15 @@ void CloseMenuSession() {
         ShowWindow(S.Windows[I], SW_HIDE);
     S.Levels.clear();
     S.Menu = nullptr;
+    const HWND BarWindow = S.BarWindow;
+    S.BarWindow = nullptr;
+    S.BarItem = -1;
     S.Closing = false;
+    if (BarWindow)
+        EndMenu();
 }
 
-TPopupMenu* OpenMenuOf() {
+TMenu* OpenMenuOf() {
     return Session().Menu;
 }
 

@@ -6,10 +6,13 @@
 
 #include "rtl/Types.h"
 
-void OpenMenuSession(TPopupMenu* Menu, TPoint At);
+// Opens Root's sub-items at a screen point. A menu bar's drop-down names its window: a chosen
+// item is sent to it as WM_COMMAND (other menus run the item's Click), and the bar hears EndMenu
+// when the drop-down closes.
+void OpenMenuSession(TMenu* Menu, TMenuItem* Root, TPoint At, HWND BarWindow = nullptr);
 void CloseMenuSession();
 // The open menu, or none.
-TPopupMenu* OpenMenuOf();
+TMenu* OpenMenuOf();
 // An item is going or its sub-items change: an open menu that shows it closes.
 void MenuItemGoing(TMenuItem* Item);
 void MenuChanging(TMenuItem* Item);
