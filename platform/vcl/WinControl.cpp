@@ -9,6 +9,17 @@
 
 #include <algorithm>
 
+namespace {
+// Children usually leave newest first (an owner frees what it made last first), so the search
+// starts at the end and freeing a big form stays linear.
+template <class T, class U>
+void EraseLast(std::vector<T*>& List, U* Item) {
+    auto It = std::find(List.rbegin(), List.rend(), Item);
+    if (It != List.rend())
+        List.erase(std::next(It).base());
+}
+} // namespace
+
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
     FPadding = TPadding::Create();
     FPadding->OnChange = MakeEvent<&TWinControl::PaddingChanged>(this);
@@ -132,13 +143,13 @@ void TWinControl::InsertControl(TControl* AControl) {
 void TWinControl::RemoveControl(TControl* AControl) {
     Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
     if (auto* W = dynamic_cast<TWinControl*>(AControl)) {
-        std::erase(FWinControls, W);
-        std::erase(FTabList, W);
+        EraseLast(FWinControls, W);
+        EraseLast(FTabList, W);
         if (!W->FParentWindow)
             W->DestroyHandle();
     } else {
         AControl->Invalidate();
-        std::erase(FGraphicControls, AControl);
+        EraseLast(FGraphicControls, AControl);
     }
     AControl->FParent = nullptr;
 }
