@@ -67,6 +67,8 @@ void TForm::Publish(TPublisher<TForm>& P) {
     P.Property("OnKeyPress", &TWinControl::OnKeyPress);
     P.Property("OnKeyUp", &TWinControl::OnKeyUp);
     P.Property("OnMouseDown", &TControl::OnMouseDown);
+    P.Property("OnMouseEnter", &TControl::OnMouseEnter);
+    P.Property("OnMouseLeave", &TControl::OnMouseLeave);
     P.Property("OnMouseMove", &TControl::OnMouseMove);
     P.Property("OnMouseUp", &TControl::OnMouseUp);
     P.Property("OnMouseWheel", &TControl::OnMouseWheel);
