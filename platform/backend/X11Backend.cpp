@@ -166,6 +166,12 @@ void TX11Connection::Dispatch(XEvent& E) {
             XWarpPointer(Dpy, 0, Root, 0, 0, 0, 0, Now.X, Now.Y);
         break;
     }
+    case LeaveNotify:
+        // Off our windows no motion arrives: the window system learns where the pointer went
+        // from the leave, so the window it left hears that the mouse is gone.
+        if (E.xcrossing.mode == NotifyNormal)
+            InputMouseMove({E.xcrossing.x_root, E.xcrossing.y_root});
+        break;
     case ButtonPress:
     case ButtonRelease: {
         TPoint P{E.xbutton.x_root, E.xbutton.y_root};
@@ -245,7 +251,7 @@ void TX11Backend::TopLevelCreated(HWND Top) {
     // Popups (menus, hints) are placed by us, not by a window manager.
     A.override_redirect = (Style & WS_POPUP) && (Style & WS_CAPTION) != WS_CAPTION;
     A.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                   KeyPressMask | KeyReleaseMask | StructureNotifyMask;
+                   KeyPressMask | KeyReleaseMask | StructureNotifyMask | LeaveWindowMask;
     A.background_pixmap = None;
     Window W = XCreateWindow(FX->Dpy, FX->Root, R.Left, R.Top, unsigned(std::max(R.Width(), 1)),
                              unsigned(std::max(R.Height(), 1)), 0, FX->Depth, InputOutput, FX->Vis,
