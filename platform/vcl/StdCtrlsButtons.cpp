@@ -105,6 +105,7 @@ void TButton::Publish(TPublisher<TButton>& P) {
     P.Property("Cancel", &TButton::Cancel, &TButton::SetCancel).Default(false);
     P.Property("Default", &TButton::Default, &TButton::SetDefault).Default(false);
     P.Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult).Default(mrNone);
+    P.Property("WordWrap", &TButton::WordWrap, &TButton::SetWordWrap).Default(false);
 }
 
 void TButton::SetDefault(bool Value) {
@@ -132,8 +133,18 @@ void TButton::Paint() {
     } else {
         DrawButtonFace(C, R, false, Color());
     }
-    PaintCaption(TRect{R.Left + 1, R.Top, R.Right - 1, R.Bottom},
-                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const TRect Text{R.Left + 1, R.Top, R.Right - 1, R.Bottom};
+    if (FWordWrap)
+        PaintWrappedCaption(Text, DT_CENTER);
+    else
+        PaintCaption(Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void TButton::SetWordWrap(bool Value) {
+    if (FWordWrap == Value)
+        return;
+    FWordWrap = Value;
+    Invalidate();
 }
 
 void TButtonControl::PaintCheckControl(bool Round, TCheckBoxState State, TAlignment Alignment,
@@ -165,15 +176,20 @@ void TButtonControl::PaintCheckControl(bool Round, TCheckBoxState State, TAlignm
     }
     TRect Text = Alignment == taRightJustify ? TRect{Box + 4, 0, Client.Right, Client.Bottom}
                                              : TRect{0, 0, Client.Right - Box - 4, Client.Bottom};
-    if (!WordWrap) {
+    if (WordWrap)
+        PaintWrappedCaption(Text, 0);
+    else
         PaintCaption(Text, DT_VCENTER | DT_SINGLELINE);
-        return;
-    }
+}
+
+void TButtonControl::PaintWrappedCaption(TRect Area, UINT Align) {
+    // Word breaks and vertical centring do not combine in DrawText: centre the measured block.
+    TCanvas* C = Canvas();
     C->Font()->Assign(Font());
-    TRect Measure = Text;
-    C->DrawText(Caption(), Measure, DT_CALCRECT | DT_WORDBREAK);
-    Text.Top = std::max(0, (Client.Height() - Measure.Height()) / 2);
-    PaintCaption(Text, DT_WORDBREAK);
+    TRect Measure = Area;
+    C->DrawText(Caption(), Measure, DT_CALCRECT | DT_WORDBREAK | Align);
+    Area.Top = std::max(Area.Top, Area.Top + (Area.Height() - Measure.Height()) / 2);
+    PaintCaption(Area, DT_WORDBREAK | Align);
 }
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {

@@ -29,6 +29,8 @@ protected:
     void WndProc(TMessage& Message) override;
     // Caption with the accelerator mark; the focus rectangle around it when focused.
     void PaintCaption(const TRect& Area, UINT Format);
+    // The caption broken into lines at word boundaries, the block centred vertically in Area.
+    void PaintWrappedCaption(TRect Area, UINT Align);
     // The square or round mark and the caption beside it (check boxes and radio buttons).
     void PaintCheckControl(bool Round, TCheckBoxState State, TAlignment Alignment, bool WordWrap);
 
@@ -47,6 +49,8 @@ public:
     void SetCancel(bool Value) { FCancel = Value; }
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult Value) { FModalResult = Value; }
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
 
     void Click() override; // also gives the parent form the button's ModalResult
     void Dispatch(TMessage& Message) override;
@@ -58,6 +62,7 @@ protected:
 private:
     bool FDefault = false;
     bool FCancel = false;
+    bool FWordWrap = false;
     TModalResult FModalResult = mrNone;
 };
 
