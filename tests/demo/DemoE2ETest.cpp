@@ -2,6 +2,7 @@
 // puts them and as the reference pictures show them, every page reached by its tab, check boxes
 // ticked and unticked, typing into an edit, and the form saved, saved over (answering No, then
 // Yes) and opened again through the file dialogs.
+#include "FileBytes.h"
 #include "ReferenceImages.h"
 #include "XvfbTest.h"
 
@@ -9,9 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -107,22 +106,11 @@ bool EventuallyChanges(const TXvfb& X, const TScreenShot& Before, const TRect& R
     return false;
 }
 
-std::string ReadFile(const std::filesystem::path& Path) {
-    std::ifstream In(Path);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-}
-
-void WriteFile(const std::filesystem::path& Path, const std::string& Text) {
-    std::ofstream(Path) << Text;
-}
-
 // Waits until the file's text satisfies Check.
 template <class F>
 bool EventuallyHolds(const std::filesystem::path& Path, F Check) {
     for (int Try = 0; Try < 30; ++Try) {
-        if (Check(ReadFile(Path)))
+        if (Check(ReadFileBytes(Path)))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -222,17 +210,17 @@ TEST_F(DemoFilesE2E, SaveFormAsksBeforeOverwritingAndOpenFormReadsTheFileBack) {
     for (TPoint P : {FreeSpotOfForm1, ActivateButton, Tabs[SaveLoadPage], SaveButton})
         EXPECT_EQ(ClickAt(D.Form1, P), "");
     EXPECT_EQ(ChooseFile("Save As", "Sample"), ""); // the dialog adds the extension
-    ASSERT_TRUE(EventuallyHolds(File, IsForm2)) << ReadFile(File);
-    const std::string Saved = ReadFile(File);
+    ASSERT_TRUE(EventuallyHolds(File, IsForm2)) << ReadFileBytes(File);
+    const std::string Saved = ReadFileBytes(File);
     EXPECT_NE(Saved.find("Caption = 'Button3'"), std::string::npos);
 
     // Over an existing file: No leaves it alone, Yes writes it.
-    WriteFile(File, "older text");
+    WriteFileBytes(File, "older text");
     EXPECT_EQ(ClickAt(D.Form1, SaveButton), "");
     EXPECT_EQ(ChooseFile("Save As", "Sample"), "");
     EXPECT_EQ(Answer("n"), "");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(ReadFile(File), "older text");
+    EXPECT_EQ(ReadFileBytes(File), "older text");
     EXPECT_EQ(ClickAt(D.Form1, SaveButton), "");
     EXPECT_EQ(ChooseFile("Save As", "Sample"), "");
     EXPECT_EQ(Answer("y"), "");
@@ -241,7 +229,7 @@ TEST_F(DemoFilesE2E, SaveFormAsksBeforeOverwritingAndOpenFormReadsTheFileBack) {
     // Opened after an edit of the file, Form2 shows what the file now says.
     std::string Edited = Saved;
     Edited.replace(Edited.find("Caption = 'Button3'"), 19, "Caption = 'Opened'");
-    WriteFile(File, Edited);
+    WriteFileBytes(File, Edited);
     EXPECT_EQ(ClickAt(D.Form1, OpenButton), "");
     EXPECT_EQ(ChooseFile("Open", "Sample.frm"), "");
     EXPECT_EQ(ClickAt(D.Form2, FreeSpotOfForm2), ""); // Form2 in front of Form1

@@ -1,6 +1,7 @@
 // "Save form" and "Open form" on the Save/Load page: the file dialogs start in the current
 // directory, a save over an existing file asks first, and the whole of Form2 is written as a
 // text form file and read back through the module.
+#include "../support/FileBytes.h"
 #include "DemoFixture.h"
 
 #include "../platform/vcl/ModalScript.h"
@@ -10,19 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
 using TStep = std::function<void()>;
-
-std::string ReadFile(const std::string& Path) {
-    std::ifstream In(Path);
-    std::stringstream S;
-    S << In.rdbuf();
-    return S.str();
-}
 
 class DemoSaveLoad : public DemoScenario {
 protected:
@@ -87,16 +79,16 @@ TEST_F(DemoSaveLoad, SavesTheWholeFormAsTextAsksBeforeOverwritingAndOpensItAgain
     const std::string Path = Folder + "/design.frm";
     ClickThrough(Form1->Button6, {ChooseFile("design")});
     ASSERT_TRUE(std::filesystem::exists(Path)) << "the default extension was not added";
-    EXPECT_EQ(ReadFile(Path).rfind("object Form2: TForm2\r\n", 0), 0u)
-        << ReadFile(Path).substr(0, 200);
+    EXPECT_EQ(ReadFileBytes(Path).rfind("object Form2: TForm2\r\n", 0), 0u)
+        << ReadFileBytes(Path).substr(0, 200);
 
     Form2->Button3->SetCaption("Changed");
     std::string Question;
     ClickThrough(Form1->Button6, {ChooseFile("design.frm"), Answer("No", &Question)});
     EXPECT_EQ(Question, "File \"" + Path + "\" already exists. Overwrite?");
-    EXPECT_EQ(ReadFile(Path).find("Changed"), std::string::npos) << "No still wrote the file";
+    EXPECT_EQ(ReadFileBytes(Path).find("Changed"), std::string::npos) << "No still wrote the file";
     ClickThrough(Form1->Button6, {ChooseFile("design.frm"), Answer("Yes", &Question)});
-    EXPECT_NE(ReadFile(Path).find("Caption = 'Changed'"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(Path).find("Caption = 'Changed'"), std::string::npos);
 
     Form2->Button3->SetCaption("Other");
     ClickThrough(Form1->Button7, {ChooseFile("design.frm")});

@@ -1,11 +1,11 @@
 // formconv as scripts use it: its fixed command line, exit codes, messages, standard input and
 // output, and that a failed conversion never leaves a partial output file.
+#include "../support/FileBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,13 +29,6 @@ std::string Quote(const std::string& Arg) {
     return Q + "'";
 }
 
-std::string ReadFile(const fs::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::ostringstream Out;
-    Out << In.rdbuf();
-    return Out.str();
-}
-
 class Formconv_ : public testing::Test {
 protected:
     Formconv_() {
@@ -49,11 +42,11 @@ protected:
     // Runs formconv with Args (and Input on its standard input).
     TResult Run(const std::string& Args, const std::string& Input = "") const {
         fs::path In = File("stdin"), Out = File("stdout"), Err = File("stderr");
-        std::ofstream(In, std::ios::binary) << Input;
+        WriteFileBytes(In, Input);
         std::string Command = Quote(Formconv) + " " + Args + " <" + Quote(In) + " >" + Quote(Out) +
                               " 2>" + Quote(Err);
         int Raw = std::system(Command.c_str());
-        return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFile(Out), ReadFile(Err)};
+        return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFileBytes(Out), ReadFileBytes(Err)};
     }
 
     fs::path FDir;
@@ -63,13 +56,13 @@ const std::string Form = "object Form1: TForm1\r\n  Caption = 'Hi'\r\nend\r\n";
 } // namespace
 
 TEST_F(Formconv_, ConvertsBetweenAllThreeFormsAndDetectsThem) {
-    std::ofstream(File("a.dfm"), std::ios::binary) << Form;
+    WriteFileBytes(File("a.dfm"), Form);
     ASSERT_EQ(Run("--to binary " + Quote(File("a.dfm")) + " " + Quote(File("a.bin"))).Status, 0);
     ASSERT_EQ(Run("--to resource " + Quote(File("a.bin")) + " " + Quote(File("a.res"))).Status, 0);
     ASSERT_EQ(Run("--to text " + Quote(File("a.res")) + " " + Quote(File("b.dfm"))).Status, 0);
-    EXPECT_EQ(ReadFile(File("b.dfm")), Form);
-    EXPECT_TRUE(ReadFile(File("a.bin")).starts_with("TPF0"));
-    EXPECT_TRUE(ReadFile(File("a.res")).starts_with("\xFF\x0A\x00TFORM1"));
+    EXPECT_EQ(ReadFileBytes(File("b.dfm")), Form);
+    EXPECT_TRUE(ReadFileBytes(File("a.bin")).starts_with("TPF0"));
+    EXPECT_TRUE(ReadFileBytes(File("a.res")).starts_with("\xFF\x0A\x00TFORM1"));
     const std::pair<std::string, std::string> Detected[] = {
         {"a.dfm", "text\n"}, {"a.bin", "binary\n"}, {"a.res", "resource\n"}};
     for (const auto& [Name, Word] : Detected)
@@ -88,7 +81,7 @@ TEST_F(Formconv_, StandardInputAndOutput) {
     TResult FromFile = Run("--to text " + Quote(Real.string()) + " -");
     ASSERT_EQ(FromFile.Status, 0) << FromFile.Err;
     EXPECT_TRUE(FromFile.Out.starts_with("object "));
-    EXPECT_EQ(Run("--to resource - -", FromFile.Out).Out, ReadFile(Real));
+    EXPECT_EQ(Run("--to resource - -", FromFile.Out).Out, ReadFileBytes(Real));
 }
 
 TEST_F(Formconv_, UsageErrorsExitWithTwo) {
@@ -102,7 +95,7 @@ TEST_F(Formconv_, UsageErrorsExitWithTwo) {
 }
 
 TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
-    std::ofstream(File("out"), std::ios::binary) << "previous content";
+    WriteFileBytes(File("out"), "previous content");
     struct Case {
         std::string Input;
         std::string Message;
@@ -124,7 +117,7 @@ TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
             TResult R = Run("--to " + Target + " - " + Quote(File("out")), C.Input);
             EXPECT_EQ(R.Status, 1);
             EXPECT_EQ(R.Err, C.Message);
-            EXPECT_EQ(ReadFile(File("out")), "previous content");
+            EXPECT_EQ(ReadFileBytes(File("out")), "previous content");
         }
     }
     // The damaged real files are refused too, and nothing but the two files remains.

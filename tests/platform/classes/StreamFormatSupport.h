@@ -1,28 +1,16 @@
 // Helpers of the stream format tests: the transforms on strings, and files of the shared corpus.
 #pragma once
 
+#include "../../support/FileBytes.h"
 #include "classes/MemoryStream.h"
 #include "classes/StreamFormat.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 inline const std::filesystem::path SharedDir = RVX_SHARED_DIR;
-
-inline std::string ReadFileBytes(const std::filesystem::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::ostringstream Out;
-    Out << In.rdbuf();
-    return Out.str();
-}
-
-inline void WriteFileBytes(const std::filesystem::path& Path, const std::string& Bytes) {
-    std::ofstream(Path, std::ios::binary) << Bytes;
-}
 
 inline std::string WithoutCR(std::string Text) {
     std::erase(Text, '\r');
