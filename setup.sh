@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-apps
   fp-compiler fp-units-rtl
   clang libclang-rt-14-dev clang-format
+  ccache
 )
 
 missing=()
