@@ -50,9 +50,30 @@ void TForm1::FormActivate(TObject*) {
     FActivated = true;
 }
 
+void TForm1::FormCreate(TObject*) {
+    RVXDesigner1->HiddenClasses()->Add(TMenuItem::StaticClass());
+}
+
 void TForm1::Button1Click(TObject*) {
-    if (!Module->Root())
-        Module->SetRoot(Form2);
+    if (RVXDesigner1->Active())
+        return;
+    Module->SetRoot(Form2);
+    RVXDesigner1->SetActive(true);
+    RVXDesigner1->SetShowNonvisualComponents(CheckBox11->Checked());
+}
+
+void TForm1::Button2Click(TObject*) {
+    RVXDesigner1->SetActive(false);
+}
+
+void TForm1::Button4Click(TObject*) {
+    if (RVXDesigner1->Active())
+        RVXDesigner1->SelectAll();
+}
+
+void TForm1::Button3Click(TObject*) {
+    if (RVXDesigner1->Active())
+        Selection->Clear();
 }
 
 void TForm1::Button5Click(TObject*) {
@@ -91,69 +112,6 @@ void TForm1::SelectionChange(TObject*) {
     }
     Lines->EndUpdate();
     Trace("OnChangeSelection");
-}
-
-void TForm1::UpDown1Click(TObject*, TUDBtnType) {
-    Label2->SetCaption(IntToStr(UpDown1->Position()));
-}
-
-void TForm1::UpDown2Click(TObject*, TUDBtnType) {
-    Label1->SetCaption(IntToStr(UpDown2->Position()));
-}
-
-void TForm1::ColorGrid2Change(TObject*) {
-    FGridColor = ColorGrid2->ForegroundColor();
-}
-
-void TForm1::CheckBox7Click(TObject*) {
-    Edit1->SetEnabled(CheckBox7->Checked());
-}
-
-void TForm1::ModuleGetUniqueCompName(TObject*, const TRVXString& ABaseName, TRVXString&) {
-    Trace(Format("GetUniqueCompName: (ABaseName: %s)", {ABaseName}));
-}
-
-void TForm1::ModuleValidateCompName(TObject*, TComponent*, const TRVXString& AName, bool&,
-                                    TRVXString&) {
-    Trace(Format("ValidateCompName: (AName: %s)", {AName}));
-}
-
-std::vector<TMenuItem*> TForm1::LockItems() const {
-    return {Nodelete1, NoMove1, Noresize1, Noinsertin1, Nocopy1, lmCustom11, lmCustom21};
-}
-
-void TForm1::PopupMenu1Popup(TObject*) {
-    // Lock modes and clipboard answers come from the designer; without one nothing is locked
-    // and nothing can be copied or pasted.
-    bool OneSelected = Selection->Count() == 1;
-    for (TMenuItem* Item : LockItems()) {
-        Item->SetEnabled(OneSelected);
-        Item->SetChecked(false);
-    }
-    for (TMenuItem* Item : {Copy1, Cut1, Paste1})
-        Item->SetEnabled(false);
-}
-
-void TForm1::ForSelectedControls(const std::function<void(TControl*)>& Action) {
-    for (int I = 0; I < Selection->Count(); ++I)
-        if (auto* Control = dynamic_cast<TControl*>(Selection->Item(I)))
-            Action(Control);
-}
-
-void TForm1::SetVisibletoTrue1Click(TObject*) {
-    ForSelectedControls([](TControl* C) { C->SetVisible(true); });
-}
-
-void TForm1::SetVisibletoFalse1Click(TObject*) {
-    ForSelectedControls([](TControl* C) { C->SetVisible(false); });
-}
-
-void TForm1::SetEnabledtoTrue1Click(TObject*) {
-    ForSelectedControls([](TControl* C) { C->SetEnabled(true); });
-}
-
-void TForm1::SetEnabledtoFalse1Click(TObject*) {
-    ForSelectedControls([](TControl* C) { C->SetEnabled(false); });
 }
 
 void TForm1::Publish(TPublisher<TForm1>& P) {
@@ -218,6 +176,7 @@ void TForm1::Publish(TPublisher<TForm1>& P) {
     P.Field("CheckBox9", &TForm1::CheckBox9);
     P.Field("Button5", &TForm1::Button5);
     P.Field("Memo1", &TForm1::Memo1);
+    P.Field("RVXDesigner1", &TForm1::RVXDesigner1);
     P.Field("Selection", &TForm1::Selection);
     P.Field("Module", &TForm1::Module);
     P.Field("PopupMenu1", &TForm1::PopupMenu1);
@@ -243,21 +202,59 @@ void TForm1::Publish(TPublisher<TForm1>& P) {
     P.Field("ImageList1", &TForm1::ImageList1);
     P.Field("OpenDialog1", &TForm1::OpenDialog1);
     P.Field("SaveDialog1", &TForm1::SaveDialog1);
+    P.Method<&TForm1::FormCreate>("FormCreate");
     P.Method<&TForm1::FormActivate>("FormActivate");
     P.Method<&TForm1::Button1Click>("Button1Click");
-    P.Method<&TForm1::Button5Click>("Button5Click");
-    P.Method<&TForm1::Button6Click>("Button6Click");
-    P.Method<&TForm1::Button7Click>("Button7Click");
+    P.Method<&TForm1::Button2Click>("Button2Click");
+    P.Method<&TForm1::Button3Click>("Button3Click");
+    P.Method<&TForm1::Button4Click>("Button4Click");
     P.Method<&TForm1::SelectionChange>("SelectionChange");
+    P.Method<&TForm1::CheckBox1Click>("CheckBox1Click");
+    P.Method<&TForm1::CheckBox2Click>("CheckBox2Click");
     P.Method<&TForm1::UpDown1Click>("UpDown1Click");
     P.Method<&TForm1::UpDown2Click>("UpDown2Click");
     P.Method<&TForm1::ColorGrid2Change>("ColorGrid2Change");
+    P.Method<&TForm1::CheckBox11Click>("CheckBox11Click");
+    P.Method<&TForm1::CheckBox3Click>("CheckBox3Click");
+    P.Method<&TForm1::CheckBox4Click>("CheckBox4Click");
+    P.Method<&TForm1::CheckBox5Click>("CheckBox5Click");
+    P.Method<&TForm1::CheckBox6Click>("CheckBox6Click");
     P.Method<&TForm1::CheckBox7Click>("CheckBox7Click");
+    P.Method<&TForm1::CheckBox12Click>("CheckBox12Click");
+    P.Method<&TForm1::CheckBox13Click>("CheckBox13Click");
+    P.Method<&TForm1::CheckBox14Click>("CheckBox14Click");
+    P.Method<&TForm1::Button5Click>("Button5Click");
+    P.Method<&TForm1::Button6Click>("Button6Click");
+    P.Method<&TForm1::Button7Click>("Button7Click");
     P.Method<&TForm1::ModuleGetUniqueCompName>("ModuleGetUniqueCompName");
     P.Method<&TForm1::ModuleValidateCompName>("ModuleValidateCompName");
+    P.Method<&TForm1::RVXDesigner1ComponentInserting>("RVXDesigner1ComponentInserting");
+    P.Method<&TForm1::RVXDesigner1ComponentInserted>("RVXDesigner1ComponentInserted");
+    P.Method<&TForm1::RVXDesigner1ComponentHint>("RVXDesigner1ComponentHint");
+    P.Method<&TForm1::RVXDesigner1GetImageIndex>("RVXDesigner1GetImageIndex");
     P.Method<&TForm1::PopupMenu1Popup>("PopupMenu1Popup");
+    P.Method<&TForm1::Delete1Click>("Delete1Click");
+    P.Method<&TForm1::Aligntogrid1Click>("Aligntogrid1Click");
     P.Method<&TForm1::SetVisibletoTrue1Click>("SetVisibletoTrue1Click");
     P.Method<&TForm1::SetVisibletoFalse1Click>("SetVisibletoFalse1Click");
     P.Method<&TForm1::SetEnabledtoTrue1Click>("SetEnabledtoTrue1Click");
     P.Method<&TForm1::SetEnabledtoFalse1Click>("SetEnabledtoFalse1Click");
+    P.Method<&TForm1::LockItemClick>("LockItemClick");
+    P.Method<&TForm1::Copy1Click>("Copy1Click");
+    P.Method<&TForm1::Cut1Click>("Cut1Click");
+    P.Method<&TForm1::Paste1Click>("Paste1Click");
+    P.Method<&TForm1::RVXDesigner1Change>("RVXDesigner1Change");
+    P.Method<&TForm1::RVXDesigner1Notification>("RVXDesigner1Notification");
+    P.Method<&TForm1::RVXDesigner1DblClick>("RVXDesigner1DblClick");
+    P.Method<&TForm1::RVXDesigner1KeyDown>("RVXDesigner1KeyDown");
+    P.Method<&TForm1::RVXDesigner1KeyPress>("RVXDesigner1KeyPress");
+    P.Method<&TForm1::RVXDesigner1KeyUp>("RVXDesigner1KeyUp");
+    P.Method<&TForm1::RVXDesigner1MouseDown>("RVXDesigner1MouseDown");
+    P.Method<&TForm1::RVXDesigner1MouseMove>("RVXDesigner1MouseMove");
+    P.Method<&TForm1::RVXDesigner1MouseUp>("RVXDesigner1MouseUp");
+    P.Method<&TForm1::RVXDesigner1MouseWheel>("RVXDesigner1MouseWheel");
+    P.Method<&TForm1::RVXDesigner1MouseWheelDown>("RVXDesigner1MouseWheelDown");
+    P.Method<&TForm1::RVXDesigner1MouseWheelUp>("RVXDesigner1MouseWheelUp");
+    P.Method<&TForm1::RVXDesigner1DragOver>("RVXDesigner1DragOver");
+    P.Method<&TForm1::RVXDesigner1DragDrop>("RVXDesigner1DragDrop");
 }

@@ -14,6 +14,7 @@ object Form1: TForm1
   OldCreateOrder = False
   Position = poScreenCenter
   OnActivate = FormActivate
+  OnCreate = FormCreate
   PixelsPerInch = 96
   TextHeight = 14
   object Label3: TLabel
@@ -39,6 +40,7 @@ object Form1: TForm1
     Height = 27
     Caption = 'Deactivate designer'
     TabOrder = 1
+    OnClick = Button2Click
   end
   object PageControl1: TPageControl
     Left = 9
@@ -127,6 +129,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 0
+          OnClick = CheckBox2Click
         end
         object CheckBox1: TCheckBox
           Left = 9
@@ -137,6 +140,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 1
+          OnClick = CheckBox1Click
         end
         object UpDown2: TUpDown
           Left = 69
@@ -192,6 +196,7 @@ object Form1: TForm1
           Height = 26
           Caption = 'Select all'
           TabOrder = 1
+          OnClick = Button4Click
         end
         object Button3: TButton
           Left = 164
@@ -200,6 +205,7 @@ object Form1: TForm1
           Height = 26
           Caption = 'Clear selection'
           TabOrder = 2
+          OnClick = Button3Click
         end
       end
       object CheckBox11: TCheckBox
@@ -211,6 +217,7 @@ object Form1: TForm1
         Checked = True
         State = cbChecked
         TabOrder = 2
+        OnClick = CheckBox11Click
       end
     end
     object TabSheet2: TTabSheet
@@ -334,6 +341,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 0
+          OnClick = CheckBox3Click
         end
         object CheckBox4: TCheckBox
           Left = 52
@@ -344,6 +352,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 1
+          OnClick = CheckBox4Click
         end
         object CheckBox5: TCheckBox
           Left = 181
@@ -354,6 +363,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 2
+          OnClick = CheckBox5Click
         end
         object CheckBox6: TCheckBox
           Left = 181
@@ -364,6 +374,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 3
+          OnClick = CheckBox6Click
         end
         object CheckBox7: TCheckBox
           Left = 52
@@ -535,6 +546,7 @@ object Form1: TForm1
           Checked = True
           State = cbChecked
           TabOrder = 0
+          OnClick = CheckBox12Click
         end
         object CheckBox13: TCheckBox
           Left = 26
@@ -543,6 +555,7 @@ object Form1: TForm1
           Height = 17
           Caption = 'TPopupMenu'
           TabOrder = 1
+          OnClick = CheckBox13Click
         end
         object CheckBox14: TCheckBox
           Left = 26
@@ -551,6 +564,7 @@ object Form1: TForm1
           Height = 17
           Caption = 'TTimer'
           TabOrder = 2
+          OnClick = CheckBox14Click
         end
       end
     end
@@ -588,6 +602,38 @@ object Form1: TForm1
     ScrollBars = ssBoth
     TabOrder = 6
   end
+  object RVXDesigner1: TRVXDesigner
+    Selection = Selection
+    Module = Module
+    PopupMenu = PopupMenu1
+    ClipboardFormat = 'Gantry Library designer components'
+    ComponentCaptionsFont.Charset = DEFAULT_CHARSET
+    ComponentCaptionsFont.Color = clWindowText
+    ComponentCaptionsFont.Height = -12
+    ComponentCaptionsFont.Name = 'MS Sans Serif'
+    ComponentCaptionsFont.Style = []
+    NonvisualComponentImages = ImageList1
+    OnChange = RVXDesigner1Change
+    OnComponentInserting = RVXDesigner1ComponentInserting
+    OnComponentInserted = RVXDesigner1ComponentInserted
+    OnNotification = RVXDesigner1Notification
+    OnComponentHint = RVXDesigner1ComponentHint
+    OnGetImageIndex = RVXDesigner1GetImageIndex
+    OnKeyDown = RVXDesigner1KeyDown
+    OnKeyPress = RVXDesigner1KeyPress
+    OnKeyUp = RVXDesigner1KeyUp
+    OnMouseDown = RVXDesigner1MouseDown
+    OnMouseMove = RVXDesigner1MouseMove
+    OnMouseUp = RVXDesigner1MouseUp
+    OnMouseWheel = RVXDesigner1MouseWheel
+    OnMouseWheelDown = RVXDesigner1MouseWheelDown
+    OnMouseWheelUp = RVXDesigner1MouseWheelUp
+    OnDblClick = RVXDesigner1DblClick
+    OnDragDrop = RVXDesigner1DragDrop
+    OnDragOver = RVXDesigner1DragOver
+    Left = 280
+    Top = 8
+  end
   object Selection: TRVXDesignObjects
     OnChange = SelectionChange
     Left = 312
@@ -605,9 +651,11 @@ object Form1: TForm1
     Top = 8
     object Delete1: TMenuItem
       Caption = 'Delete (Del)'
+      OnClick = Delete1Click
     end
     object Aligntogrid1: TMenuItem
       Caption = 'Align to grid'
+      OnClick = Aligntogrid1Click
     end
     object N1: TMenuItem
       Caption = '-'
@@ -633,36 +681,46 @@ object Form1: TForm1
     end
     object Nodelete1: TMenuItem
       Caption = 'No delete'
+      OnClick = LockItemClick
     end
     object NoMove1: TMenuItem
       Caption = 'No move'
+      OnClick = LockItemClick
     end
     object Noresize1: TMenuItem
       Caption = 'No resize'
+      OnClick = LockItemClick
     end
     object Noinsertin1: TMenuItem
       Caption = 'No insert in'
+      OnClick = LockItemClick
     end
     object Nocopy1: TMenuItem
       Caption = 'No copy'
+      OnClick = LockItemClick
     end
     object lmCustom11: TMenuItem
       Caption = 'lmCustom1'
+      OnClick = LockItemClick
     end
     object lmCustom21: TMenuItem
       Caption = 'lmCustom2'
+      OnClick = LockItemClick
     end
     object N3: TMenuItem
       Caption = '-'
     end
     object Copy1: TMenuItem
       Caption = 'Copy (Ctrl+C)'
+      OnClick = Copy1Click
     end
     object Cut1: TMenuItem
       Caption = 'Cut (Ctrl+X)'
+      OnClick = Cut1Click
     end
     object Paste1: TMenuItem
       Caption = 'Paste (Ctrl+V)'
+      OnClick = Paste1Click
     end
   end
   object ImageList1: TImageList

@@ -3,6 +3,7 @@
 // controls and the event trace. Its layout is the form file d_RVXDesigner0.dfm.
 #pragma once
 
+#include "designer/RVXDsgDesigner.h"
 #include "module/RVXDsgModule.h"
 #include "objects/RVXDsgObjects.h"
 
@@ -34,8 +35,6 @@ public:
     std::function<void(const TRVXString&)> OnTraceLine;
 
     bool FActivated = false;
-    // The dot colour of the design grid, kept here until the designer component takes it.
-    TColor FGridColor = clBlack;
 
     // Published fields, bound by name when the form file is read.
     TButton* Button1 = nullptr;
@@ -99,6 +98,7 @@ public:
     TCheckBox* CheckBox9 = nullptr;
     TButton* Button5 = nullptr;
     TMemo* Memo1 = nullptr;
+    TRVXDesigner* RVXDesigner1 = nullptr;
     TRVXDesignObjects* Selection = nullptr;
     TRVXModule* Module = nullptr;
     TPopupMenu* PopupMenu1 = nullptr;
@@ -125,32 +125,83 @@ public:
     TOpenDialog* OpenDialog1 = nullptr;
     TSaveDialog* SaveDialog1 = nullptr;
 
-    // Handlers, bound by name from the form file. The designer component RVXDesigner1 and the
-    // handlers of its events (trace lines, insertion, hints, image indexes) join this form when
-    // that component exists; until then the settings controls only keep their own state.
+    // Handlers, bound by name from the form file.
+    // Start-up and activation.
+    void FormCreate(TObject* Sender);
     void FormActivate(TObject* Sender);
     void Button1Click(TObject* Sender);
-    void Button5Click(TObject* Sender);
-    void Button6Click(TObject* Sender);
-    void Button7Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void Button4Click(TObject* Sender);
     void SelectionChange(TObject* Sender);
+    // Settings pages.
+    void CheckBox1Click(TObject* Sender);
+    void CheckBox2Click(TObject* Sender);
     void UpDown1Click(TObject* Sender, TUDBtnType Button);
     void UpDown2Click(TObject* Sender, TUDBtnType Button);
     void ColorGrid2Change(TObject* Sender);
+    void CheckBox11Click(TObject* Sender);
+    void CheckBox3Click(TObject* Sender);
+    void CheckBox4Click(TObject* Sender);
+    void CheckBox5Click(TObject* Sender);
+    void CheckBox6Click(TObject* Sender);
     void CheckBox7Click(TObject* Sender);
+    void CheckBox12Click(TObject* Sender);
+    void CheckBox13Click(TObject* Sender);
+    void CheckBox14Click(TObject* Sender);
+    void Button5Click(TObject* Sender);
+    void Button6Click(TObject* Sender);
+    void Button7Click(TObject* Sender);
     void ModuleGetUniqueCompName(TObject* Sender, const TRVXString& ABaseName,
                                  TRVXString& AUniqueName);
     void ModuleValidateCompName(TObject* Sender, TComponent* AComponent, const TRVXString& AName,
                                 bool& AIsValidName, TRVXString& AErrorMsg);
+    void RVXDesigner1ComponentInserting(TObject* Sender, TComponentClass& AComponentClass);
+    void RVXDesigner1ComponentInserted(TObject* Sender);
+    void RVXDesigner1ComponentHint(TObject* Sender, TComponent* AComponent, TRVXString& AHint);
+    void RVXDesigner1GetImageIndex(TObject* Sender, TComponentClass AComponentClass,
+                                   Integer& AImageIndex);
+    // Context menu.
     void PopupMenu1Popup(TObject* Sender);
+    void Delete1Click(TObject* Sender);
+    void Aligntogrid1Click(TObject* Sender);
     void SetVisibletoTrue1Click(TObject* Sender);
     void SetVisibletoFalse1Click(TObject* Sender);
     void SetEnabledtoTrue1Click(TObject* Sender);
     void SetEnabledtoFalse1Click(TObject* Sender);
+    void LockItemClick(TObject* Sender);
+    void Copy1Click(TObject* Sender);
+    void Cut1Click(TObject* Sender);
+    void Paste1Click(TObject* Sender);
+    // Event trace.
+    void RVXDesigner1Change(TObject* Sender);
+    void RVXDesigner1Notification(TObject* Sender, TPersistent* AnObject, TOperation Operation);
+    void RVXDesigner1DblClick(TObject* Sender);
+    void RVXDesigner1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void RVXDesigner1KeyPress(TObject* Sender, char16_t& Key);
+    void RVXDesigner1KeyUp(TObject* Sender, Word& Key, TShiftState Shift);
+    void RVXDesigner1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                               Integer Y);
+    void RVXDesigner1MouseMove(TObject* Sender, TShiftState Shift, Integer X, Integer Y);
+    void RVXDesigner1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X,
+                             Integer Y);
+    void RVXDesigner1MouseWheel(TObject* Sender, TShiftState Shift, Integer WheelDelta,
+                                TPoint MousePos, bool& Handled);
+    void RVXDesigner1MouseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos,
+                                    bool& Handled);
+    void RVXDesigner1MouseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos,
+                                  bool& Handled);
+    void RVXDesigner1DragOver(TObject* Sender, TObject* Source, Integer X, Integer Y,
+                              TDragState State, bool& Accept);
+    void RVXDesigner1DragDrop(TObject* Sender, TObject* Source, Integer X, Integer Y);
 
 private:
-    // The lock items of the context menu, in menu order.
-    std::vector<TMenuItem*> LockItems() const;
+    // The lock items of the context menu, in menu order, with the lock each toggles.
+    std::vector<std::pair<TMenuItem*, TRVXDesignerLockModeItem>> LockItems() const;
+    // The name of the design component at a point of the root, or "nil".
+    TRVXString ComponentNameAt(Integer X, Integer Y);
+    void SetHint(TRVXDesignerHint AHint, bool AOn);
+    void SetHidden(TComponentClass AClass, bool AHidden);
     // Sets Visible or Enabled on every selected item that is a control.
     void ForSelectedControls(const std::function<void(TControl*)>& Action);
 };

@@ -47,6 +47,11 @@ RVX_EVENT_TYPE(TKeyPressEvent, "Sender: TObject; var Key: Char")
 using TMouseWheelEvent = TEvent<TObject*, TShiftState, Integer, TPoint, bool&>;
 RVX_EVENT_TYPE(TMouseWheelEvent, "Sender: TObject; Shift: TShiftState; WheelDelta: Integer; "
                                  "MousePos: TPoint; var Handled: Boolean")
+using TMouseWheelUpDownEvent = TEvent<TObject*, TShiftState, TPoint, bool&>;
+RVX_EVENT_TYPE(TMouseWheelUpDownEvent,
+               "Sender: TObject; Shift: TShiftState; MousePos: TPoint; var Handled: Boolean")
+using TContextPopupEvent = TEvent<TObject*, TPoint, bool&>;
+RVX_EVENT_TYPE(TContextPopupEvent, "Sender: TObject; MousePos: TPoint; var Handled: Boolean")
 using TDragOverEvent = TEvent<TObject*, TObject*, Integer, Integer, TDragState, bool&>;
 RVX_EVENT_TYPE(TDragOverEvent, "Sender, Source: TObject; X, Y: Integer; State: TDragState; "
                                "var Accept: Boolean")

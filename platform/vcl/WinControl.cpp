@@ -313,6 +313,9 @@ void TWinControl::ApplyShowing(bool Show) {
 
 void TWinControl::UpdateControlState() {
     UpdateShowing();
+    // Designing windows take input even when the control is disabled.
+    if (FHandle)
+        EnableWindow(FHandle, Enabled() || ComponentState().Contains(csDesigning));
     for (TWinControl* Child : FWinControls)
         Child->UpdateControlState();
     Invalidate();

@@ -78,16 +78,16 @@ TEST_F(DemoPages, ColourGridKeepsTheForegroundColourForTheDesignGrid) {
     EXPECT_EQ(Grid->Parent(), Form1->GroupBox1);
     EXPECT_EQ(Grid->BoundsRect(), Bounds(112, 34, 104, 104));
     EXPECT_FALSE(Grid->BackgroundEnabled());
-    EXPECT_EQ(Form1->FGridColor, clBlack);
+    EXPECT_EQ(Form1->RVXDesigner1->Grid()->Color(), clBlack);
     const TRect Red = Grid->CellRect(9);
     ClickAt(Grid, {(Red.Left + Red.Right) / 2, (Red.Top + Red.Bottom) / 2});
-    EXPECT_EQ(Form1->FGridColor, clRed);
+    EXPECT_EQ(Form1->RVXDesigner1->Grid()->Color(), clRed);
     const TRect Blue = Grid->CellRect(12);
     Display.AdvanceClock(600);
     Display.MoveTo(
         Grid->ClientToScreen({(Blue.Left + Blue.Right) / 2, (Blue.Top + Blue.Bottom) / 2}));
     Display.Click(TMouseButton::Right);
-    EXPECT_EQ(Form1->FGridColor, clRed);
+    EXPECT_EQ(Form1->RVXDesigner1->Grid()->Color(), clRed);
 }
 
 TEST_F(DemoPages, CustomComponentHintEnablesItsTextForTyping) {

@@ -1,0 +1,109 @@
+// The design surface at scale: activating and deactivating the designer on forms of 1,000 to
+// 10,000 controls, selecting all of them, one click that changes the selection among many
+// siblings, and repainting the dot grid.
+#include "designer/RVXDsgDesigner.h"
+
+#include "backend/Headless.h"
+#include "vcl/StdCtrlsButtons.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// A host with its designer, and a shown form of Count buttons in a grid of small cells.
+struct TBench {
+    THeadlessBackend Display;
+    TForm* Host;
+    TRVXDesigner* Designer;
+    TRVXModule* Module;
+    TForm* Form;
+
+    explicit TBench(int Count, TSize FormSize = {1250, 1000}) {
+        Host = TForm::Create(nullptr);
+        Designer = TRVXDesigner::Create(Host);
+        Module = TRVXModule::Create(Host);
+        Designer->SetModule(Module);
+        Designer->SetSelection(TRVXDesignObjects::Create(Host));
+        Form = TForm::Create(nullptr);
+        Form->SetBounds(0, 0, FormSize.cx, FormSize.cy);
+        constexpr int Columns = 100, CellWidth = 12, CellHeight = 10;
+        for (int I = 0; I < Count; ++I) {
+            auto* Button = TButton::Create(Form);
+            Button->SetName("B" + std::to_string(I));
+            Button->SetBounds(I % Columns * CellWidth, I / Columns % 95 * CellHeight, CellWidth - 1,
+                              CellHeight - 1);
+            Button->SetParent(Form);
+        }
+        Form->Show();
+        Display.RunUntilIdle();
+        Module->SetRoot(Form);
+    }
+    ~TBench() {
+        Host->Free();
+        Form->Free();
+        Display.RunUntilIdle();
+    }
+};
+
+void ActivateDeactivate(benchmark::State& State) {
+    TBench B(static_cast<int>(State.range(0)));
+    for (auto _ : State) {
+        B.Designer->SetActive(true);
+        B.Display.RunUntilIdle();
+        B.Designer->SetActive(false);
+        B.Display.RunUntilIdle();
+    }
+    State.SetComplexityN(State.range(0));
+}
+
+// Every control selected: eight handle windows each.
+void SelectAll(benchmark::State& State) {
+    TBench B(static_cast<int>(State.range(0)));
+    B.Designer->SetActive(true);
+    for (auto _ : State) {
+        B.Designer->SelectAll();
+        B.Display.RunUntilIdle();
+        State.PauseTiming();
+        B.Designer->Selection()->Clear();
+        B.Display.RunUntilIdle();
+        State.ResumeTiming();
+    }
+    State.SetComplexityN(State.range(0));
+}
+
+// A click on another sibling: the selection moves from one control to the next.
+void ClickSelects(benchmark::State& State) {
+    TBench B(static_cast<int>(State.range(0)));
+    B.Designer->SetActive(true);
+    TControl* Targets[] = {B.Form->Controls(10), B.Form->Controls(20)};
+    int Turn = 0;
+    for (auto _ : State) {
+        TControl* Target = Targets[Turn++ % 2];
+        B.Display.MoveTo(Target->ClientToScreen({3, 3}));
+        B.Display.Click();
+    }
+    State.SetComplexityN(State.range(0));
+}
+
+// The grid painted over a 1000 x 800 form without controls.
+void GridRepaint(benchmark::State& State) {
+    TBench B(0, {1000, 800});
+    B.Designer->SetActive(true);
+    B.Display.RunUntilIdle();
+    for (auto _ : State) {
+        RedrawWindow(B.Form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        B.Display.RunUntilIdle();
+    }
+}
+
+void FormSizes(benchmark::internal::Benchmark* Bench) {
+    for (int Count : {1000, 10000})
+        Bench->Arg(Count);
+}
+} // namespace
+
+BENCHMARK(ActivateDeactivate)->Apply(FormSizes)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(SelectAll)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClickSelects)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(GridRepaint)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

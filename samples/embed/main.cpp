@@ -1,0 +1,110 @@
+// embed: how an application embeds the designer. The host window holds a design panel; the root
+// to design is a panel of controls (not a form), so it is designed inside the design panel. The
+// label at the bottom lists the selection as it changes. Close the window to end.
+//   --headless-check   run without a display: activate, select, move a control, print the
+//                      selection and the saved form, and end (used by the tests)
+#include "designer/RVXDsgDesigner.h"
+#include "designer/RVXDsgPanel.h"
+
+#include "backend/StartBackend.h"
+#include "classes/MemoryStream.h"
+#include "vcl/Application.h"
+#include "vcl/ExtCtrlsPanel.h"
+#include "vcl/StdCtrlsButtons.h"
+#include "vcl/StdCtrlsEdit.h"
+#include "vcl/StdCtrlsLabel.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+// The application's own window: the design panel and the list of selected components.
+class THostForm : public TForm {
+    RVX_CLASS(THostForm, TForm)
+public:
+    explicit THostForm(TComponent* AOwner) : TForm(AOwner) {
+        SetCaption("Embedded designer");
+        SetBounds(100, 100, 520, 360);
+        Panel = TRVXDesignPanel::Create(this);
+        Panel->SetBounds(8, 8, 496, 280);
+        Panel->SetParent(this);
+        Status = TLabel::Create(this);
+        Status->SetBounds(8, 300, 496, 20);
+        Status->SetParent(this);
+
+        // The collaborators: the module owns nothing but knows the root; the list keeps the
+        // selection; the designer ties them together.
+        Module = TRVXModule::Create(this);
+        Selection = TRVXDesignObjects::Create(this);
+        Selection->OnChange = MakeEvent<&THostForm::SelectionChanged>(this);
+        Designer = TRVXDesigner::Create(this);
+        Designer->SetModule(Module);
+        Designer->SetSelection(Selection);
+        Designer->SetDesignPanel(Panel);
+    }
+
+    // Starts designing ARoot, a control without parent.
+    void Design(TWinControl* ARoot) {
+        Module->SetRoot(ARoot);
+        Designer->SetActive(true);
+    }
+
+    void SelectionChanged(TObject*) {
+        std::string Text = "Selected:";
+        for (int I = 0; I < Selection->Count(); ++I)
+            Text += " " + Selection->Item(I)->GetNamePath();
+        Status->SetCaption(Text);
+    }
+
+    TRVXDesignPanel* Panel;
+    TLabel* Status;
+    TRVXModule* Module;
+    TRVXDesignObjects* Selection;
+    TRVXDesigner* Designer;
+};
+
+// The root to design: a panel with a button and an edit. Like a frame, the root owns what is
+// designed on it.
+TPanel* MakeRoot() {
+    auto* Root = TPanel::Create(nullptr);
+    Root->SetName("Sheet");
+    Root->SetBounds(0, 0, 300, 200);
+    auto* Ok = TButton::Create(Root);
+    Ok->SetName("OkButton");
+    Ok->SetBounds(16, 16, 80, 25);
+    Ok->SetParent(Root);
+    auto* Edit = TEdit::Create(Root);
+    Edit->SetName("NameEdit");
+    Edit->SetBounds(16, 56, 160, 21);
+    Edit->SetParent(Root);
+    return Root;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool Check = argc > 1 && std::strcmp(argv[1], "--headless-check") == 0;
+    if (Check)
+        setenv("RVX_BACKEND", "headless", 1);
+    StartBackend();
+    Application->Initialize();
+    THostForm* Host = nullptr;
+    Application->CreateForm(Host);
+    TPanel* Root = MakeRoot();
+    Host->Show();
+    Host->Design(Root);
+    if (!Check) {
+        Application->Run();
+    } else {
+        // What a person does: pick the button, move it one grid step, read what was saved.
+        Host->Selection->SetOne(Root->Controls(0));
+        Host->Designer->SetComponentPosition(Root->Controls(0), 24, 16);
+        std::printf("%s\n", Host->Status->Caption().c_str());
+        TMemoryStream Saved;
+        Host->Module->SaveToStream(Saved, sofText);
+        std::fwrite(Saved.Memory(), 1, static_cast<size_t>(Saved.Size()), stdout);
+    }
+    Host->Designer->SetActive(false);
+    Root->Free();
+    return 0;
+}
