@@ -5,11 +5,16 @@
 
 #include "designer/engine/Engine.h"
 
+#include "classes/FileStream.h"
+#include "classes/MemoryStream.h"
 #include "classes/Stream.h"
 #include "rtl/StrUtils.h"
 
 #include <pugixml.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -128,4 +133,30 @@ void TRVXCustomDesigner::LoadLockState(TStream& AStream) {
         throw ERVXDesigner(std::string("Lock state is not a valid XML document: ") +
                            Result.description() + " at offset " + std::to_string(Result.offset));
     ReadElements(this, Doc.document_element(), FEng->Root());
+}
+
+// The document is built in memory first and written beside the file, then renamed over it, so a
+// failed save never leaves an empty or half-written file in place of the previous one.
+void TRVXCustomDesigner::SaveLockState(const TRVXString& AFileName) {
+    CheckActive();
+    TMemoryStream Document;
+    SaveLockState(Document);
+    const TRVXString Temporary = AFileName + ".saving";
+    try {
+        TFileStream File(Temporary, fmCreate);
+        File.WriteBuffer(Document.Memory(), Document.Size());
+    } catch (...) {
+        std::remove(Temporary.c_str());
+        throw;
+    }
+    if (std::rename(Temporary.c_str(), AFileName.c_str()) != 0) {
+        std::remove(Temporary.c_str());
+        throw EFCreateError("Cannot create file \"" + AFileName + "\". " + std::strerror(errno));
+    }
+}
+
+void TRVXCustomDesigner::LoadLockState(const TRVXString& AFileName) {
+    CheckActive();
+    TFileStream File(AFileName, fmOpenRead | fmShareDenyWrite);
+    LoadLockState(File);
 }

@@ -6,6 +6,9 @@
 
 #include "classes/MemoryStream.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 class Locks : public DesignerScenario {
 protected:
@@ -150,5 +153,34 @@ TEST_F(Locks, BrokenDocumentsGiveAClearErrorAndKeepWhatWasApplied) {
     Load("<locklist><component name=\"Button1\" junk=\"" + std::string(10'000'000, 'x') +
          "\" nocopy=\"1\"/></locklist>");
     EXPECT_EQ(Designer->GetLockMode(Button1), TRVXDesignerLockMode{lmNoCopy});
+}
+} // namespace
+
+namespace {
+// A failed save leaves the previous file as it was, and no temporary behind.
+TEST_F(Locks, SavingToAFileReplacesItOnlyWhenTheWholeDocumentIsWritten) {
+    const std::string Dir = ::testing::TempDir() + "/rvx-locks";
+    std::filesystem::create_directories(Dir);
+    const std::string Path = Dir + "/locks.xml";
+    {
+        std::ofstream Old(Path, std::ios::binary);
+        Old << "old";
+    }
+    Designer->LockComponent(Button1, {lmNoMove});
+    Designer->SaveLockState(Path);
+    std::ifstream In(Path, std::ios::binary);
+    const std::string Written((std::istreambuf_iterator<char>(In)), {});
+    EXPECT_EQ(Written, Saved());
+    Designer->ClearAllLocks();
+    Designer->LoadLockState(Path);
+    EXPECT_EQ(Designer->GetLockMode(Button1), TRVXDesignerLockMode{lmNoMove});
+
+    EXPECT_THROW(Designer->SaveLockState(Dir + "/missing/locks.xml"), EFCreateError);
+    const std::string Folder = Dir + "/a-folder";
+    std::filesystem::create_directories(Folder);
+    EXPECT_THROW(Designer->SaveLockState(Folder), EFCreateError);
+    EXPECT_TRUE(std::filesystem::is_directory(Folder));
+    EXPECT_FALSE(std::filesystem::exists(Folder + ".saving"));
+    std::filesystem::remove_all(Dir);
 }
 } // namespace
