@@ -71,6 +71,10 @@ void ActivateTopLevel(TWnd* Top, WORD How) {
         return;
     }
     SetWindowPos(New, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The display gives the keyboard to the window that became active, even one that was on
+    // top already (a dialog that was shown before it was activated).
+    if (auto* B = CurrentBackend(); B && FindWnd(New))
+        B->TopLevelChanged(New);
     SendMessage(New, WM_NCACTIVATE, TRUE, 0);
     SendMessage(New, WM_ACTIVATE, MAKEWPARAM(How, IsIconic(New)), reinterpret_cast<LPARAM>(Old));
     TWnd* T = FindWnd(New);

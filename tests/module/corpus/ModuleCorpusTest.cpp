@@ -5,6 +5,7 @@
 // The share that round-trips and every difference from the source are printed.
 #include "CorpusFrames.h"
 #include "FormTextTree.h"
+#include "TestRequirements.h"
 
 #include "../../platform/classes/StreamFormatSupport.h"
 
@@ -173,9 +174,10 @@ protected:
 };
 
 TEST_F(ModuleCorpus, RegisteredFormsRoundTripAndUnknownClassesFailClearly) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::vector<TFileResult> Results;
-    for (const auto& Entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm"))
+    for (const auto& Entry :
+         std::filesystem::recursive_directory_iterator(SharedFolder() / "corpus" / "dfm"))
         if (Entry.path().extension() == ".dfm")
             Results.push_back(Check(Entry.path()));
 
