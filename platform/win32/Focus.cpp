@@ -139,9 +139,12 @@ static TWnd* SuccessorOf(TWnd& Leaving) {
     return nullptr;
 }
 
-void LeaveSubtree(TWnd& W, bool) {
+void LeaveSubtree(TWnd& W, bool Disabled) {
     auto& S = WinState();
-    if (!W.Parent && S.Active == W.Handle) {
+    // A disabled window stays active, and in its place, until another window is activated: a
+    // modal loop disables every window before its own comes up, and none may jump forward
+    // meanwhile.
+    if (!W.Parent && S.Active == W.Handle && !Disabled) {
         ActivateTopLevel(SuccessorOf(W), WA_ACTIVE);
         if (S.Active == W.Handle)
             ActivateTopLevel(nullptr, WA_INACTIVE);
