@@ -1,9 +1,7 @@
 #include "X11Backend.h"
 #include "X11Connection.h"
 
-#include "win32/CursorImpl.h"
-#include "win32/Input.h"
-#include "win32/WinUser.h"
+#include "win32/Win32Messages.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -22,12 +20,6 @@ struct TMotifHints {
     long Mode;
     unsigned long State;
 };
-
-TRect WindowRectOf(HWND Top) {
-    RECT R;
-    GetWindowRect(Top, &R);
-    return R;
-}
 
 unsigned char ReverseBits(unsigned char B) {
     B = static_cast<unsigned char>((B & 0xF0) >> 4 | (B & 0x0F) << 4);
@@ -89,7 +81,7 @@ Cursor TX11Connection::XCursorFor(HCURSOR Shape) {
     auto It = Cursors.find(Shape);
     if (It != Cursors.end())
         return It->second;
-    TCursorShape* S = FindCursor(Shape);
+    const TCursorShape* S = CursorShapeOf(Shape);
     if (!S)
         return 0;
     // X bitmaps hold the leftmost pixel in the lowest bit; the masks hold it in the highest.
@@ -160,8 +152,7 @@ void TX11Connection::Dispatch(XEvent& E) {
     case MotionNotify: {
         TPoint P{E.xmotion.x_root, E.xmotion.y_root};
         InputMouseMove(P);
-        POINT Now;
-        GetCursorPos(&Now);
+        TPoint Now = CursorPosition();
         if (Now != P) // confined: keep the real pointer inside too
             XWarpPointer(Dpy, 0, Root, 0, 0, 0, 0, Now.X, Now.Y);
         break;
@@ -245,11 +236,15 @@ uint64_t TX11Backend::Now() {
 }
 
 void TX11Backend::TopLevelCreated(HWND Top) {
-    TRect R = WindowRectOf(Top);
-    DWORD Style = DWORD(GetWindowLongPtr(Top, GWL_STYLE));
+    auto Info = DescribeTopLevel(Top);
+    if (!Info)
+        return;
+    TRect R = Info->Bounds;
     XSetWindowAttributes A{};
-    // Popups (menus, hints) are placed by us, not by a window manager.
-    A.override_redirect = (Style & WS_POPUP) && (Style & WS_CAPTION) != WS_CAPTION;
+    // Menus, hints and drop-down lists are placed by us, not by a window manager.
+    A.override_redirect = Info->Kind == TTopLevelKind::Menu ||
+                          Info->Kind == TTopLevelKind::Tooltip ||
+                          Info->Kind == TTopLevelKind::DropDown;
     A.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
                    KeyPressMask | KeyReleaseMask | StructureNotifyMask | LeaveWindowMask;
     A.background_pixmap = None;
@@ -277,19 +272,22 @@ void TX11Backend::TopLevelChanged(HWND Top) {
     if (It == FX->Windows.end())
         return;
     TX11Window& W = It->second;
-    TRect R = WindowRectOf(Top);
+    auto Info = DescribeTopLevel(Top);
+    if (!Info)
+        return;
+    TRect R = Info->Bounds;
     if (R != W.Known && R.Width() > 0 && R.Height() > 0) {
         XMoveResizeWindow(FX->Dpy, W.Id, R.Left, R.Top, unsigned(R.Width()), unsigned(R.Height()));
         W.Known = R;
     }
-    std::string Title = GetWindowTextString(Top);
+    const std::string& Title = Info->Title;
     if (Title != W.Title) {
         XStoreName(FX->Dpy, W.Id, Title.c_str());
         XChangeProperty(FX->Dpy, W.Id, FX->NetWmName, FX->Utf8String, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(Title.data()), int(Title.size()));
         W.Title = Title;
     }
-    bool Show = IsWindowVisible(Top) && !IsIconic(Top);
+    bool Show = Info->Visible && !Info->Minimized;
     if (Show && !W.Mapped) {
         XMapRaised(FX->Dpy, W.Id);
         W.Mapped = true;
@@ -300,7 +298,7 @@ void TX11Backend::TopLevelChanged(HWND Top) {
     auto Order = TopLevelWindowsInZOrder();
     if (Show && !Order.empty() && Order.front() == Top)
         XRaiseWindow(FX->Dpy, W.Id);
-    if (Show && GetActiveWindow() == Top)
+    if (Show && Info->Active)
         XSetInputFocus(FX->Dpy, W.Id, RevertToParent, CurrentTime);
     XFlush(FX->Dpy);
 }

@@ -2,6 +2,7 @@
 // input, cursor and pointer control, and the system clipboard. Headless and X11 implement it.
 #pragma once
 
+#include "BackendServices.h"
 #include "Region.h"
 #include "Surface.h"
 #include "Win32Types.h"
@@ -49,11 +50,3 @@ void InstallBackend(TBackend* Backend);
 TBackend* CurrentBackend();
 // The backend in use, or EOSError when none was started.
 TBackend& Backend();
-
-// Milliseconds until the next timer falls due (0: one is due; -1: no timer).
-int MsUntilNextTimer();
-
-// Pixels of a top-level window (window rectangle, non-client area included).
-std::optional<TSurface> TopLevelSurface(HWND Top);
-// Top-level windows from the top of the z-order down.
-std::vector<HWND> TopLevelWindowsInZOrder();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr UINT DoubleClickTime = 500;
+constexpr UINT DoubleClickMs = 500;
 constexpr int DoubleClickWidth = 4, DoubleClickHeight = 4;
 
 bool KeyDown(UINT Vk) {
@@ -58,7 +58,7 @@ UINT DoubleClickOrDown(TWnd& W, UINT Msg, TPoint Screen) {
     auto& Last = WinState().LastClick;
     uint64_t Now = NowMs();
     bool Double = (W.Class->Style & CS_DBLCLKS) && !Last.WasDouble && Last.DownMessage == Msg &&
-                  Last.Wnd == W.Handle && Now - Last.Time <= DoubleClickTime &&
+                  Last.Wnd == W.Handle && Now - Last.Time <= DoubleClickMs &&
                   std::abs(Screen.X - Last.Pos.X) <= DoubleClickWidth / 2 &&
                   std::abs(Screen.Y - Last.Pos.Y) <= DoubleClickHeight / 2;
     Last = {Msg, W.Handle, Now, Screen, Double};
@@ -212,8 +212,8 @@ SHORT GetAsyncKeyState(int VirtualKey) {
     return static_cast<SHORT>((K & 0x80) ? 0x8000 : 0);
 }
 
-UINT GetDoubleClickTime() {
-    return DoubleClickTime;
+UINT GetDoubleClickMs() {
+    return DoubleClickMs;
 }
 
 void RouteSyntheticMove() {

@@ -238,3 +238,9 @@ inline constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
 inline constexpr DWORD ERROR_CLIPBOARD_NOT_OPEN = 1418;
 inline constexpr DWORD ERROR_INVALID_HOOK_HANDLE = 1404;
 inline constexpr DWORD ERROR_INVALID_HANDLE = 6;
+
+// The system's window class names for menus, tooltips and a combo box's list: windows of these
+// classes are shown as such to the display's window manager.
+inline constexpr const char* MenuClassName = "#32768";
+inline constexpr const char* TooltipClassName = "tooltips_class32";
+inline constexpr const char* ComboListClassName = "ComboLBox";

@@ -15,6 +15,7 @@ using BYTE = uint8_t;
 using SHORT = int16_t;
 using ATOM = uint16_t;
 using COLORREF = uint32_t; // 0x00BBGGRR
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;

@@ -110,7 +110,6 @@ inline constexpr int LOGPIXELSY = 90;
 inline constexpr int BITSPIXEL = 12;
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // Device contexts.
 HDC GetDC(HWND Wnd);
@@ -185,8 +184,7 @@ BOOL Polyline(HDC DC, const POINT* Points, int Count);
 BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom);
 BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom);
 // Corners are quarters of a CornerWidth x CornerHeight ellipse; pen and brush as Rectangle.
-BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth,
-               int CornerHeight);
+BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight);
 int FillRect(HDC DC, const RECT* Rect, HBRUSH Brush);
 int FrameRect(HDC DC, const RECT* Rect, HBRUSH Brush);
 BOOL InvertRect(HDC DC, const RECT* Rect);
