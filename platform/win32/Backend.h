@@ -33,6 +33,10 @@ public:
     virtual void CursorWarped(TPoint) {}
     virtual void CaptureChanged(HWND) {}
     virtual void CursorClipChanged(const TRect*) {}
+    // A person moves (Edge 0) or sizes (Edge a WMSZ_ value) a top-level window with the left
+    // button held at Screen. True when the display's window manager does it; false leaves it to
+    // the window system, which moves the window with the pointer.
+    virtual bool BeginMoveResize(HWND, int /*Edge*/, TPoint /*Screen*/) { return false; }
 
     // Feeds input that has arrived through the Input* calls, waiting up to TimeoutMs for some
     // (negative: no limit). Returns false when no input can ever arrive (nothing to wait for).

@@ -1,7 +1,7 @@
 // What the window system offers its backends, and the only part of it they use: the top-level
-// windows to show (their state and pixels), cursor pictures, and the entry points for input
-// (Input.h). The window system calls a backend through TBackend (Backend.h); a backend never
-// calls the Win32-shaped API.
+// windows to show (their state, limits and pixels), cursor pictures, and the entry points for
+// input (Input.h). The window system calls a backend through TBackend (Backend.h); a backend
+// never calls the Win32-shaped API.
 #pragma once
 
 #include "CursorShape.h"
@@ -34,6 +34,14 @@ std::optional<TTopLevelInfo> DescribeTopLevel(HWND Top);
 std::optional<TSurface> TopLevelSurface(HWND Top);
 // Top-level windows from the top of the z-order down.
 std::vector<HWND> TopLevelWindowsInZOrder();
+
+// The smallest and largest sizes a person may give a top-level window, as the window answers
+// WM_GETMINMAXINFO.
+struct TSizeLimits {
+    TSize Min;
+    TSize Max;
+};
+TSizeLimits TopLevelSizeLimits(HWND Top);
 
 // The picture of a cursor; nullptr when the handle is not one.
 const TCursorShape* CursorShapeOf(HCURSOR Cursor);
