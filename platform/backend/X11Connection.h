@@ -15,7 +15,12 @@ struct TX11Window {
     Window Id = 0;
     TRect Known; // the geometry the X server last agreed to
     bool Mapped = false;
+    bool Iconified = false; // minimised through the window manager
     std::string Title;
+    XIC Ic = nullptr;       // the input context keys of this window are read through
+    Window Transient = 0;   // the window it stays above
+    TSize MinSize, MaxSize; // the size limits the window manager was given
+    bool Maximized = false;
 };
 
 class TX11Connection {
@@ -36,6 +41,7 @@ public:
     std::map<HCURSOR, Cursor> Cursors;
     HCURSOR CurrentCursor = nullptr;
     bool Grabbed = false;
+    XIM Im = nullptr; // the desktop's input method (or Xlib's own: compose sequences)
 
     HWND FindTop(Window Id) const;
     Cursor XCursorFor(HCURSOR Shape);
@@ -45,4 +51,7 @@ public:
     // Waits for the SelectionNotify of a conversion into Transfer; the property's bytes.
     std::optional<std::string> Convert(Atom Target, Atom* Type);
     void AnswerSelectionRequest(const XSelectionRequestEvent& R);
+
+private:
+    void DispatchKey(XKeyEvent& K, HWND Top);
 };

@@ -1,7 +1,7 @@
 // What the window system offers its backends, and the only part of it they use: the top-level
-// windows to show (their state, limits and pixels), cursor pictures, and the entry points for
-// input (Input.h). The window system calls a backend through TBackend (Backend.h); a backend
-// never calls the Win32-shaped API.
+// windows to show (their state, limits and pixels), cursor pictures, the program's icon, and
+// the entry points for input (Input.h). The window system calls a backend through TBackend
+// (Backend.h); a backend never calls the Win32-shaped API.
 #pragma once
 
 #include "CursorShape.h"
@@ -46,6 +46,10 @@ TSizeLimits TopLevelSizeLimits(HWND Top);
 // The picture of a cursor; nullptr when the handle is not one.
 const TCursorShape* CursorShapeOf(HCURSOR Cursor);
 TPoint CursorPosition();
+
+// The program's icon: ApplicationIconSize squared pixels, 0xAARRGGBB, row by row.
+inline constexpr int ApplicationIconSize = 32;
+std::vector<uint32_t> ApplicationIconPixels();
 
 // For a backend that drives the program itself (the headless one).
 // Dispatches every queued message, painting included; false when it met WM_QUIT, which stays
