@@ -182,11 +182,19 @@ void TX11Connection::Dispatch(XEvent& E) {
         break;
     case FocusIn:
     case FocusOut:
-        if (auto It = Windows.find(Top); It != Windows.end() && It->second.Ic) {
-            if (E.type == FocusIn)
-                XSetICFocus(It->second.Ic);
-            else
-                XUnsetICFocus(It->second.Ic);
+        // Grabs (a window manager moving a window) lend the focus for a while only.
+        if (auto It = Windows.find(Top);
+            It != Windows.end() && E.xfocus.mode != NotifyGrab && E.xfocus.mode != NotifyUngrab) {
+            for (auto& [H, Other] : Windows)
+                if (E.type == FocusIn)
+                    Other.Focused = false;
+            It->second.Focused = E.type == FocusIn;
+            if (It->second.Ic) {
+                if (E.type == FocusIn)
+                    XSetICFocus(It->second.Ic);
+                else
+                    XUnsetICFocus(It->second.Ic);
+            }
         }
         break;
     case MappingNotify:
@@ -296,11 +304,18 @@ void TX11Backend::TopLevelChanged(HWND Top) {
         W.Title = Title;
     }
     ShowAsWanted(*FX, W, *Info);
+    // Raised when it becomes the top window and focused while it is active without the focus,
+    // not on every change: a window manager moving the window is not disturbed.
     const bool Show = Info->Visible && !Info->Minimized;
     auto Order = TopLevelWindowsInZOrder();
-    if (Show && !Order.empty() && Order.front() == Top)
+    const bool OnTop = Show && !Order.empty() && Order.front() == Top;
+    if (OnTop && !W.OnTop) {
         XRaiseWindow(FX->Dpy, W.Id);
-    if (Show && Info->Active)
+        for (auto& [H, Other] : FX->Windows)
+            Other.OnTop = false;
+    }
+    W.OnTop = OnTop;
+    if (Show && Info->Active && !W.Focused)
         XSetInputFocus(FX->Dpy, W.Id, RevertToParent, CurrentTime);
     XFlush(FX->Dpy);
 }

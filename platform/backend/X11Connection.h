@@ -21,6 +21,8 @@ struct TX11Window {
     Window Transient = 0;   // the window it stays above
     TSize MinSize, MaxSize; // the size limits the window manager was given
     bool Maximized = false;
+    bool OnTop = false;   // raised as the top window
+    bool Focused = false; // has the input focus
 };
 
 class TX11Connection {

@@ -151,7 +151,9 @@ void UpdateForWindowManager(TX11Connection& X, HWND Top, TX11Window& W, const TT
 }
 
 bool AskWindowManagerToMoveResize(TX11Connection& X, const TX11Window& W, int Edge, TPoint At) {
-    if (Edge < 0 || Edge > 8 || !W.Mapped || !WindowManagerSupports(X, "_NET_WM_MOVERESIZE"))
+    // A window the manager has not taken in yet (it has given it no WM_STATE) is moved here.
+    if (Edge < 0 || Edge > 8 || !W.Mapped || !WindowManagerState(X, W.Id) ||
+        !WindowManagerSupports(X, "_NET_WM_MOVERESIZE"))
         return false;
     // The press gave this program the pointer; the manager needs it.
     XUngrabPointer(X.Dpy, CurrentTime);
@@ -162,10 +164,12 @@ bool AskWindowManagerToMoveResize(TX11Connection& X, const TX11Window& W, int Ed
     return true;
 }
 
-bool IconicByWindowManager(TX11Connection& X, Window Id) {
+std::optional<long> WindowManagerState(TX11Connection& X, Window Id) {
     const Atom State = Intern(X, "WM_STATE");
     auto Items = LongsOf(X, Id, State, State);
-    return !Items.empty() && Items[0] == IconicState;
+    if (Items.empty())
+        return std::nullopt;
+    return Items[0];
 }
 
 void ShowAsWanted(TX11Connection& X, TX11Window& W, const TTopLevelInfo& Info) {
@@ -198,7 +202,7 @@ void ShowAsWanted(TX11Connection& X, TX11Window& W, const TTopLevelInfo& Info) {
 void TrackWindowManagerMinimizing(TX11Connection& X, HWND Top, TX11Window& W, bool Mapped) {
     if (!W.Mapped)
         return; // unmapped by this program: nothing to learn
-    if (!Mapped && !W.Iconified && IconicByWindowManager(X, W.Id)) {
+    if (!Mapped && !W.Iconified && WindowManagerState(X, W.Id) == IconicState) {
         W.Iconified = true;
         InputTopLevelMinimized(Top, true);
     } else if (Mapped && W.Iconified) {

@@ -17,8 +17,9 @@ void UpdateForWindowManager(TX11Connection& X, HWND Top, TX11Window& W, const TT
 // Asks the window manager to move (Edge 0) or size (Edge a WMSZ_ value) the window with the
 // pointer held at At; false when no window manager offers that.
 bool AskWindowManagerToMoveResize(TX11Connection& X, const TX11Window& W, int Edge, TPoint At);
-// The window manager keeps the window minimised (its WM_STATE says so).
-bool IconicByWindowManager(TX11Connection& X, Window Id);
+// The state a window manager keeps the window in (WM_STATE: NormalState, IconicState...);
+// nullopt while none manages it.
+std::optional<long> WindowManagerState(TX11Connection& X, Window Id);
 
 // Maps, minimises (through the window manager where one runs) or unmaps the window as the window
 // system shows it.
