@@ -127,13 +127,25 @@ protected:
     void TypeIntoEdit1(const std::string& Text) {
         EXPECT_EQ(ClickAt({Form2Client.X + Edit1OfForm2.X, Form2Client.Y + Edit1OfForm2.Y}), "");
         EXPECT_EQ(Xdo("key --delay 30 End BackSpace BackSpace BackSpace BackSpace BackSpace"), "");
-        EXPECT_EQ(Xdo("type --delay 60 '" + Text + "'"), "");
+        // xdotool gives a character outside the keyboard's layout a spare key for the length of
+        // the delay only; the program must read the key before the key loses it again.
+        EXPECT_EQ(Xdo("type --delay 250 '" + Text + "'"), "");
+    }
+    // Activates the designer and opens the Save As dialog from the Save/Load page.
+    bool OpenSaveDialog() {
+        // A click may land while Form1 is still being activated: the steps are harmless to
+        // repeat, until the dialog shows.
+        for (int Try = 0; Try < 3; ++Try) {
+            for (TPoint P : {FreeSpotOfForm1, ActivateButton, SaveLoadTab, SaveButton})
+                EXPECT_EQ(ClickAt(ClientOfForm1(P)), "");
+            if (WaitForWindow("Save As"))
+                return true;
+        }
+        return false;
     }
     // Activates the designer and saves the form as Name in the test's folder; its text.
     std::string SaveForm(const std::string& Name) {
-        for (TPoint P : {FreeSpotOfForm1, ActivateButton, SaveLoadTab, SaveButton})
-            EXPECT_EQ(ClickAt(ClientOfForm1(P)), "");
-        if (!WaitForWindow("Save As"))
+        if (!OpenSaveDialog())
             return "no Save As dialog";
         EXPECT_EQ(Xdo("key ctrl+a type '" + Name + "'"), "");
         const std::filesystem::path File = Folder / (Name + ".frm");
@@ -172,6 +184,17 @@ protected:
         if (!IsSkipped() && !Manager)
             GTEST_SKIP() << "No window manager: openbox is not installed or did not start";
     }
+    // Starts the demo and waits until the manager has taken both windows in.
+    bool StartManagedDemo() {
+        if (!StartDemo())
+            return false;
+        return Eventually([&] {
+            for (const std::string& Title : {Form1Title, std::string("Form2")})
+                if (Property(WindowNamed(Title), "WM_STATE").find("Normal") == std::string::npos)
+                    return false;
+            return true;
+        });
+    }
     static inline std::unique_ptr<TChild> Manager;
 };
 
@@ -190,14 +213,14 @@ TEST_F(DesktopE2E, TextInAnotherScriptTypedIntoAnEditIsSavedWithTheForm) {
 }
 
 TEST_F(ManagedDesktopE2E, ACaptionDragMovesForm1ThroughTheWindowManager) {
-    ASSERT_TRUE(StartDemo()) << "the program did not report its windows";
+    ASSERT_TRUE(StartManagedDemo()) << "the program did not report its windows";
     EXPECT_TRUE(DragForm1ByItsCaption({150, 80})) << "Form1 is not where the drag left it";
     // The program heard where it went: a press on its caption there moves it again.
     EXPECT_TRUE(DragForm1ByItsCaption({-50, -30})) << "Form1 is not where the drag left it";
 }
 
 TEST_F(ManagedDesktopE2E, Form2SizesByItsCornerAndIsMinimisedAndRestored) {
-    ASSERT_TRUE(StartDemo()) << "the program did not report its windows";
+    ASSERT_TRUE(StartManagedDemo()) << "the program did not report its windows";
     const unsigned long Form2 = WindowNamed("Form2");
     const auto Before = Geometry(Form2);
     ASSERT_TRUE(Before);
@@ -226,7 +249,7 @@ TEST_F(ManagedDesktopE2E, Form2SizesByItsCornerAndIsMinimisedAndRestored) {
 }
 
 TEST_F(ManagedDesktopE2E, TheWindowManagerKnowsTheProgramAndTheSaveDialogStaysAboveForm1) {
-    ASSERT_TRUE(StartDemo()) << "the program did not report its windows";
+    ASSERT_TRUE(StartManagedDemo()) << "the program did not report its windows";
     const unsigned long Form1 = WindowNamed(Form1Title);
     EXPECT_NE(Property(Form1, "WM_CLASS").find("\"pRVXDesigner\", \"PRVXDesigner\""),
               std::string::npos);
@@ -235,9 +258,7 @@ TEST_F(ManagedDesktopE2E, TheWindowManagerKnowsTheProgramAndTheSaveDialogStaysAb
     EXPECT_NE(Property(Form1, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_NORMAL"),
               std::string::npos);
 
-    for (TPoint P : {FreeSpotOfForm1, ActivateButton, SaveLoadTab, SaveButton})
-        EXPECT_EQ(ClickAt(ClientOfForm1(P)), "");
-    ASSERT_TRUE(WaitForWindow("Save As"));
+    ASSERT_TRUE(OpenSaveDialog());
     const unsigned long Dialog = WindowNamed("Save As");
     std::string Transient = Property(Dialog, "WM_TRANSIENT_FOR");
     const size_t Hash = Transient.find("# ");
