@@ -383,8 +383,19 @@ void TReader::CompleteLoaded() {
     FLoadedSet.clear();
     for (TComponent* Component : Loaded)
         Component->ExcludeState(csReading);
-    for (TComponent* Component : Loaded)
-        Component->Loaded();
+    for (TComponent* Component : Loaded) {
+        if (!FKeepUnknown) {
+            Component->Loaded();
+            continue;
+        }
+        // Keeping: a component that cannot complete stays as read, the others complete.
+        try {
+            Component->Loaded();
+        } catch (const Exception& E) {
+            const TStreamImage* Image = StreamImageOf(Component);
+            Keep(Component->Name(), Image ? Image->ClassName : std::string(), {}, E.Message());
+        }
+    }
 }
 
 void TReader::AbandonLoad() {

@@ -65,8 +65,8 @@ public:
     bool KeepUnknown() const { return FKeepUnknown; }
     const std::vector<TKeptPart>& KeptParts() const { return FKeptParts; }
     // For OnCreateComponent while keeping: a placeholder for the component whose class and name
-    // were just read, of the kind its data asks for (a control when it has a size or children
-    // under a windowed parent), owned by Owner.
+    // were just read, of the kind its place and data ask for (a control under a windowed parent
+    // other than the root, or with a size or children), owned by Owner.
     TComponent* CreatePlaceholder(const std::string& ClassName);
 
     // The signature and one component into ARoot (the class name in the stream is not compared;
@@ -146,8 +146,8 @@ private:
     // component must be read again as a placeholder (it was freed).
     bool ReadComponentData(TComponent* Result, TFilerFlags Flags, Integer ChildPos, bool Created);
     void NamePlaceholder(TComponent* Placeholder, const std::string& Name);
-    // Whether the component about to be read would be a control: a size, or children and no
-    // designer position, under a parent.
+    // Whether the component about to be read would be a control: inside a component other than
+    // the root, or with a size, or with children and no designer position.
     bool NextLooksLikeControl();
     void BeginImage(TComponent* Instance, TFilerFlags Flags, Integer ChildPos,
                     const std::string& ClassName, const std::string& Name);

@@ -29,6 +29,10 @@ void TReader::NamePlaceholder(TComponent* Placeholder, const std::string& Name) 
 }
 
 bool TReader::NextLooksLikeControl() {
+    // Only controls are read inside anything but a root (or inside non-visual components, which
+    // cannot hold controls).
+    if (FParent != FRoot)
+        return true;
     const Int64 Start = Position();
     bool Sized = false, Placed = false;
     while (!EndOfList()) {
