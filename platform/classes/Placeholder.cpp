@@ -38,7 +38,11 @@ IComponentPlaceholder* AsPlaceholder(TComponent* Component) {
 }
 
 TComponentPlaceholder::TComponentPlaceholder(TComponent* AOwner, std::string AOriginalClassName)
-    : TComponent(AOwner), IComponentPlaceholder(std::move(AOriginalClassName)) {}
+    : TComponent(AOwner), IComponentPlaceholder(std::move(AOriginalClassName)) {
+    // It follows its stream parent and children through free notification: a form of thousands
+    // of them must not tell each one of every insertion.
+    SetHearsOwnerBroadcasts(false);
+}
 
 TComponentPlaceholder::~TComponentPlaceholder() {
     SetParentComponent(nullptr);

@@ -180,6 +180,33 @@ TEST_F(PlaceholderCorpus, RealFormsOpenAndSaveBackByteForByte) {
     }
 }
 
+// The Lazarus forms the text conversion reads open too; their text is Lazarus's, which the save
+// does not imitate, so how many come back exactly is only reported.
+TEST_F(PlaceholderCorpus, LazarusFormsThatReadOpen) {
+    int Read = 0, Opened = 0, Exact = 0;
+    for (const auto& Path : CorpusFiles("lfm")) {
+        const std::string Source = ReadFileBytes(Path);
+        try {
+            TextToBinary(Source);
+        } catch (const Exception&) {
+            continue;
+        }
+        ++Read;
+        SCOPED_TRACE(CorpusName(Path));
+        try {
+            auto Form = Open(Path, Source);
+            ++Opened;
+            Exact += WithoutCR(SaveText(*Form->Module)) == WithoutCR(Source);
+        } catch (const Exception& E) {
+            ADD_FAILURE() << E.Message();
+        }
+    }
+    std::cout << "Lazarus forms with placeholders: " << Opened << " of " << Read
+              << " that read open, " << Exact << " save back byte for byte\n";
+    EXPECT_GT(Read, 20);
+    EXPECT_EQ(Opened, Read);
+}
+
 // A control the stream placed by Left, not aligned and without explicit bounds of an earlier
 // alignment.
 TControl* MovableControl(TComponent* Root) {
