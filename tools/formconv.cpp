@@ -6,19 +6,15 @@
 //
 // Exit status: 0 done, 1 the conversion failed (the message names the line and column of a text
 // error or the byte offset of a binary one), 2 wrong usage. OUT is replaced only by a complete
-// result: the output goes to a temporary file beside it, renamed over it at the end.
-#include "classes/FileStream.h"
+// result, keeping its mode (and, for a link, written through to the file it points at).
+#include "classes/AtomicFile.h"
 #include "classes/MemoryStream.h"
 #include "classes/StreamFormat.h"
 #include "rtl/Exceptions.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr const char* Usage = "usage: formconv --to text|binary|resource IN OUT\n"
@@ -109,36 +105,6 @@ void Convert(const std::string& Target, TMemoryStream& Input, const std::string&
     }
 }
 
-// A file beside Target that becomes Target only once it is complete.
-class TPendingFile {
-public:
-    explicit TPendingFile(const std::string& Target) : FTarget(Target) {
-        std::string Pattern = Target + ".formconv-XXXXXX";
-        int Handle = mkstemp(Pattern.data());
-        if (Handle < 0)
-            throw EFCreateError("Cannot create file \"" + Pattern + "\". " + std::strerror(errno));
-        mode_t Mask = umask(0);
-        umask(Mask);
-        fchmod(Handle, 0666 & ~Mask);
-        close(Handle);
-        FName = Pattern;
-    }
-    ~TPendingFile() {
-        if (!FName.empty())
-            unlink(FName.c_str());
-    }
-    const std::string& Name() const { return FName; }
-    void Commit() {
-        if (std::rename(FName.c_str(), FTarget.c_str()) != 0)
-            throw EFCreateError("Cannot create file \"" + FTarget + "\". " + std::strerror(errno));
-        FName.clear();
-    }
-
-private:
-    std::string FTarget;
-    std::string FName;
-};
-
 int Run(int Argc, char** Argv) {
     std::string Command = Argc > 1 ? Argv[1] : "";
     if (Command == "--detect" && Argc == 3) {
@@ -164,12 +130,7 @@ int Run(int Argc, char** Argv) {
             throw EWriteError("Cannot write standard output");
         return 0;
     }
-    TPendingFile Pending(OutName);
-    {
-        TFileStream Output(Pending.Name(), fmCreate);
-        Result.SaveToStream(Output);
-    }
-    Pending.Commit();
+    ReplaceFileAtomically(OutName, [&](TStream& Output) { Result.SaveToStream(Output); });
     return 0;
 }
 } // namespace

@@ -135,3 +135,15 @@ TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
         ++Left;
     EXPECT_EQ(Left, 4u); // out and the three files of Run
 }
+
+TEST_F(Formconv_, TheOutputKeepsItsModeAndALinkedOutputIsWrittenThrough) {
+    WriteFileBytes(File("in.dfm"), Form);
+    WriteFileBytes(File("real.bin"), "old");
+    fs::permissions(File("real.bin"), fs::perms(0640));
+    fs::create_symlink("real.bin", File("out.bin"));
+    TResult R = Run("--to binary " + Quote(File("in.dfm")) + " " + Quote(File("out.bin")));
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(fs::is_symlink(File("out.bin")));
+    EXPECT_TRUE(ReadFileBytes(File("real.bin")).starts_with("TPF0"));
+    EXPECT_EQ(fs::status(File("real.bin")).permissions(), fs::perms(0640));
+}
