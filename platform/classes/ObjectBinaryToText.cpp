@@ -7,6 +7,7 @@
 #include "FloatText.h"
 #include "TextParser.h"
 #include "ValueReader.h"
+#include "rtl/Format.h"
 #include "rtl/StrUtils.h"
 #include "rtl/Unicode.h"
 
@@ -21,12 +22,18 @@ constexpr uint32_t BinaryLineBytes = 32;
 constexpr int GeneralPrecision = 15;
 constexpr char LineBreak[] = "\r\n";
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+// Indentation grows with the depth, so a deeply nested stream could make a text hundreds of times
+// its size; real forms stay far below this budget.
+constexpr size_t TextBudgetPerByte = 64;
+constexpr size_t TextBudgetBase = size_t{1} << 20;
 
 class TBinaryToText {
 public:
     TBinaryToText(TStream& Input, const TTextFormOptions& Options)
         : FReader(Input, 1 << 16), FOptions(Options) {
-        FOut.reserve(static_cast<size_t>(std::max<Int64>(FReader.BytesLeft(), 0)) * 2);
+        const auto InputSize = static_cast<size_t>(std::max<Int64>(FReader.BytesLeft(), 0));
+        FOut.reserve(InputSize * 2);
+        FBudget = TextBudgetBase + InputSize * TextBudgetPerByte;
     }
 
     std::string Convert() {
@@ -38,10 +45,17 @@ public:
 private:
     void Enter() {
         if (++FDepth > MaxStreamNesting)
-            FReader.Error("Objects or values nested too deeply");
+            FReader.Error(Format("Objects or values nested more than %d deep",
+                                 {static_cast<Integer>(MaxStreamNesting)}));
     }
 
-    void Indent(size_t Level) { FOut.append(Level * 2, ' '); }
+    // Every line starts here, so no line passes the budget by more than its own length.
+    void Indent(size_t Level) {
+        if (FOut.size() > FBudget)
+            FReader.Error(Format("The text would be more than %d times the size of the stream",
+                                 {static_cast<Integer>(TextBudgetPerByte)}));
+        FOut.append(Level * 2, ' ');
+    }
     void NewLine(size_t Level) {
         FOut += LineBreak;
         Indent(Level);
@@ -357,6 +371,7 @@ private:
     std::u16string FUnits;
     bool FNeedsBom = false;
     size_t FDepth = 0;
+    size_t FBudget = 0;
 };
 } // namespace
 
