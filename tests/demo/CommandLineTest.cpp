@@ -1,6 +1,7 @@
 // pRVXDesigner's command line as a person meets it: --help, and, with no display to show its
 // windows on, an error that says so and how to run it instead (never a silent exit).
 #include "../support/FileBytes.h"
+#include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,12 +23,6 @@ struct TRun {
 
 class DemoCommandLine : public testing::Test {
 protected:
-    DemoCommandLine() {
-        char Pattern[] = "/tmp/rvx-demo-cli-XXXXXX";
-        Dir = mkdtemp(Pattern);
-    }
-    ~DemoCommandLine() override { fs::remove_all(Dir); }
-
     // Runs the program without DISPLAY, with Env's settings added, under a time limit.
     TRun Run(const std::string& Env, const std::string& Args) const {
         const fs::path Out = Dir / "stdout", Err = Dir / "stderr";
@@ -43,7 +37,8 @@ protected:
             EXPECT_NE(Text.find(Way), std::string::npos) << Way << " missing from:\n" << Text;
     }
 
-    fs::path Dir;
+    const TTempFolder Temp{"rvx-demo-cli"};
+    const fs::path Dir = Temp.Path();
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // formconv as scripts use it: its fixed command line, exit codes, messages, standard input and
 // output, and that a failed conversion never leaves a partial output file.
 #include "../support/FileBytes.h"
+#include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,12 +31,6 @@ std::string Quote(const std::string& Arg) {
 
 class Formconv_ : public testing::Test {
 protected:
-    Formconv_() {
-        char Pattern[] = "/tmp/rvx-formconv-XXXXXX";
-        FDir = mkdtemp(Pattern);
-    }
-    ~Formconv_() override { fs::remove_all(FDir); }
-
     fs::path File(const std::string& Name) const { return FDir / Name; }
 
     // Runs formconv with Args (and Input on its standard input).
@@ -49,7 +43,8 @@ protected:
         return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFileBytes(Out), ReadFileBytes(Err)};
     }
 
-    fs::path FDir;
+    const TTempFolder FTemp{"rvx-formconv"};
+    const fs::path FDir = FTemp.Path();
 };
 
 const std::string Form = "object Form1: TForm1\r\n  Caption = 'Hi'\r\nend\r\n";

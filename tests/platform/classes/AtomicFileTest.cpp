@@ -1,6 +1,7 @@
 // Replacing a file all at once: the content, the mode and links survive, a failure leaves the old
 // file and no temporary behind.
 #include "../../support/FileBytes.h"
+#include "../../support/TempFolder.h"
 
 #include "classes/AtomicFile.h"
 #include "rtl/Exceptions.h"
@@ -10,19 +11,12 @@
 #include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 class AtomicFile : public testing::Test {
 protected:
-    AtomicFile() {
-        char Pattern[] = "/tmp/rvx-atomic-XXXXXX";
-        Dir = mkdtemp(Pattern);
-    }
-    ~AtomicFile() override { fs::remove_all(Dir); }
-
     static void Save(const fs::path& File, const std::string& Bytes) {
         ReplaceFileAtomically(File.string(), [&](TStream& Stream) {
             Stream.WriteBuffer(Bytes.data(), static_cast<Int64>(Bytes.size()));
@@ -41,7 +35,8 @@ protected:
         return Names;
     }
 
-    fs::path Dir;
+    const TTempFolder Temp{"rvx-atomic"};
+    const fs::path Dir = Temp.Path();
 };
 } // namespace
 
