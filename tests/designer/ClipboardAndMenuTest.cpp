@@ -18,8 +18,10 @@ protected:
     }
     void PutOnClipboard(const std::string& Bytes) {
         HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, Bytes.size());
-        std::memcpy(GlobalLock(Block), Bytes.data(), Bytes.size());
-        GlobalUnlock(Block);
+        if (!Bytes.empty()) { // an empty block has no memory to lock
+            std::memcpy(GlobalLock(Block), Bytes.data(), Bytes.size());
+            GlobalUnlock(Block);
+        }
         OpenClipboard(nullptr);
         EmptyClipboard();
         SetClipboardData(Designer->ClipboardFormatWord(), Block);
