@@ -1,6 +1,7 @@
 #!/bin/sh
 # Throughput of formconv's conversions (through the library, in memory) next to the Free Pascal
-# peer's on the same generated form, in one run. Usage: bench/formconv-vs-peer.sh [BUILD_DIR] [N]
+# peer's on the same generated form, in one run; then both as whole processes
+# (bench/formconv-process.py, which generates its form with seed 7). Usage: bench/formconv-vs-peer.sh [BUILD_DIR] [N]
 #   BUILD_DIR  build tree with bin/bench_formats (default: build)   N  components (default: 20000)
 # Prints MB/s of input per conversion (MB = 10^6 bytes) for both.
 set -eu
@@ -24,13 +25,5 @@ echo "== formconv's library (C++), text->binary and binary->text"
   --benchmark_min_time=1 2>/dev/null | grep -E "BM_" | \
   awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^bytes_per_second=/) rate = $i; print $1 ": " rate " (bytes of input per second of wall time, M = 2^20)" }'
 
-echo "== formconv, the program (file in, file out, 10 runs each)"
-for target in binary text; do
-  in=$form; [ $target = text ] && in=/tmp/rvx-bench-form-$n.bin
-  start=$(date +%s.%N)
-  for i in 1 2 3 4 5 6 7 8 9 10; do "$build/bin/formconv" --to $target "$in" /tmp/rvx-bench-out; done
-  end=$(date +%s.%N)
-  awk -v s="$start" -v e="$end" -v b="$(wc -c < "$in")" -v t=$target \
-    'BEGIN { printf "formconv --to %s: %.1f MB/s of input (process start and file I/O included)\n", t, 10 * b / (e - s) / 1e6 }'
-done
-rm -f /tmp/rvx-bench-out
+echo "== formconv and the peer as whole processes (file in, file out)"
+python3 bench/formconv-process.py "$build" "$n"

@@ -80,9 +80,9 @@ void TForm1::Button5Click(TObject*) {
     Memo1->Clear();
 }
 
-// Saving and opening need the designed root; without one the buttons do nothing.
+// Before activation the module has no root: it refuses both, and the exception dialog says so.
 void TForm1::Button6Click(TObject*) {
-    if (!Module->Root() || !SaveDialog1->Execute())
+    if (!SaveDialog1->Execute())
         return;
     const TRVXString FileName = SaveDialog1->FileName();
     if (FileExists(FileName) &&
@@ -93,7 +93,7 @@ void TForm1::Button6Click(TObject*) {
 }
 
 void TForm1::Button7Click(TObject*) {
-    if (Module->Root() && OpenDialog1->Execute())
+    if (OpenDialog1->Execute())
         Module->LoadFromFile(OpenDialog1->FileName());
 }
 

@@ -1,8 +1,9 @@
-// pRVXDesigner: the designer's demonstration program. It runs on X11, or on the headless backend
-// when RVX_BACKEND=headless.
+// pRVXDesigner: the designer's demonstration program. It runs on an X display, or, asked with
+// RVX_BACKEND=headless, without one only to save pictures of its windows (--snapshot).
 //   --trace          echo every line of the event trace to standard output, and tell where the
 //                    windows are once the program is ready (for end-to-end tests)
 //   --snapshot DIR   save both windows as DIR/Form1.png and DIR/Form2.png after start-up, then end
+//   --help           how to run it
 #include "DemoProgram.h"
 #include "d_RVXDesigner0.h"
 #include "d_RVXDesigner1.h"
@@ -15,6 +16,7 @@
 #include "rtl/Format.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -24,18 +26,55 @@ struct TOptions {
     std::string SnapshotDir;
 };
 
-bool ParseOptions(int argc, char** argv, TOptions& Options) {
+constexpr const char* Usage = "usage: pRVXDesigner [--trace] [--snapshot DIR] [--help]\n";
+
+constexpr const char* WaysToRun =
+    "It shows its windows on an X display (DISPLAY). Without one, run it on a virtual display:\n"
+    "  xvfb-run -a pRVXDesigner\n"
+    "or headless, only saving pictures of its windows:\n"
+    "  RVX_BACKEND=headless pRVXDesigner --snapshot DIR\n";
+
+constexpr const char* Help =
+    "The designer's demonstration program: Form1 drives a designer working on Form2.\n"
+    "  --trace          echo the event trace on standard output, and tell where the windows\n"
+    "                   are once the program is ready\n"
+    "  --snapshot DIR   save both windows as DIR/Form1.png and DIR/Form2.png, then end\n"
+    "  --help           show this text\n";
+
+enum class TParsed { Run, Help, Wrong };
+
+TParsed ParseOptions(int argc, char** argv, TOptions& Options) {
     for (int I = 1; I < argc; ++I) {
         if (std::strcmp(argv[I], "--trace") == 0)
             Options.Trace = true;
         else if (std::strcmp(argv[I], "--snapshot") == 0 && I + 1 < argc)
             Options.SnapshotDir = argv[++I];
-        else {
-            std::fprintf(stderr, "usage: pRVXDesigner [--trace] [--snapshot DIR]\n");
-            return false;
-        }
+        else if (std::strcmp(argv[I], "--help") == 0)
+            return TParsed::Help;
+        else
+            return TParsed::Wrong;
     }
-    return true;
+    return TParsed::Run;
+}
+
+// Headless, nothing could reach the windows: only a snapshot asked for that way makes sense.
+bool CanRunOnTheBackend(const TOptions& Options) {
+    if (!IsHeadlessBackend())
+        return true;
+    const char* Backend = std::getenv("RVX_BACKEND");
+    const bool AskedHeadless = Backend && std::strcmp(Backend, "headless") == 0;
+    if (AskedHeadless && !Options.SnapshotDir.empty())
+        return true;
+    const char* Display = std::getenv("DISPLAY");
+    if (AskedHeadless)
+        std::fprintf(stderr, "pRVXDesigner: the headless backend has no screen and no input; "
+                             "it only saves pictures of the windows (--snapshot DIR).\n");
+    else if (!Display || !*Display)
+        std::fprintf(stderr, "pRVXDesigner: no X display: DISPLAY is not set.\n");
+    else
+        std::fprintf(stderr, "pRVXDesigner: cannot open the X display \"%s\".\n", Display);
+    std::fputs(WaysToRun, stderr);
+    return false;
 }
 
 void PrintLine(const std::string& Line) {
@@ -85,10 +124,20 @@ private:
 
 int main(int argc, char** argv) {
     TOptions Options;
-    if (!ParseOptions(argc, argv, Options))
+    switch (ParseOptions(argc, argv, Options)) {
+    case TParsed::Help:
+        std::printf("%s%s%s", Usage, Help, WaysToRun);
+        return 0;
+    case TParsed::Wrong:
+        std::fputs(Usage, stderr);
         return 2;
+    case TParsed::Run:
+        break;
+    }
     try {
         StartBackend();
+        if (!CanRunOnTheBackend(Options))
+            return 1;
         CreateDemoForms();
         if (Options.Trace)
             Form1->OnTraceLine = PrintLine;

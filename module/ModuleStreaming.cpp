@@ -5,12 +5,9 @@
 #include "ModuleStreamMessages.h"
 #include "RVXDsgModule.h"
 
+#include "classes/AtomicFile.h"
 #include "classes/FileStream.h"
 #include "classes/MemoryStream.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <unistd.h>
 
 void TRVXModule::SaveToStream(TStream& AStream, TStreamOriginalFormat AFormat) {
     RequireRoot();
@@ -63,43 +60,10 @@ void TRVXModule::ReadRoot(TStream& AStream) {
     Reader.ReadRootComponent(FRoot);
 }
 
+// A save that fails half-way (a full disk) leaves the last good file.
 void TRVXModule::SaveToFile(const TRVXString& AFileName, TStreamOriginalFormat AFormat) {
     RequireRoot();
-    namespace fs = std::filesystem;
-    fs::path Target(AFileName);
-    fs::path Temp = Target;
-    Temp += ".~" + std::to_string(::getpid()) + ".tmp";
-    try {
-        WriteFileInPlace(AFileName, Temp.string(), AFormat);
-    } catch (...) {
-        std::error_code Ignored;
-        fs::remove(Temp, Ignored);
-        throw;
-    }
-}
-
-// The new content goes to ATempName and reaches the disk before it replaces AFileName: a save
-// that fails half-way (a full disk) leaves the last good file.
-void TRVXModule::WriteFileInPlace(const TRVXString& AFileName, const TRVXString& ATempName,
-                                  TStreamOriginalFormat AFormat) {
-    {
-        std::unique_ptr<TFileStream> File;
-        try {
-            File = std::make_unique<TFileStream>(ATempName, fmCreate);
-        } catch (const EFCreateError& E) {
-            TRVXString Message = E.Message();
-            if (size_t At = Message.find(ATempName); At != TRVXString::npos)
-                Message.replace(At, ATempName.size(), AFileName);
-            throw EFCreateError(Message);
-        }
-        SaveToStream(*File, AFormat);
-        if (::fsync(File->Handle()) != 0)
-            throw EWriteError("Stream write error");
-    }
-    std::error_code Error;
-    std::filesystem::rename(ATempName, AFileName, Error);
-    if (Error)
-        throw EFCreateError("Cannot create file \"%s\". %s", {AFileName, Error.message()});
+    ReplaceFileAtomically(AFileName, [&](TStream& File) { SaveToStream(File, AFormat); });
 }
 
 void TRVXModule::LoadFromFile(const TRVXString& AFileName) {

@@ -214,8 +214,6 @@ private:
     void EndWrite();
     void ReadRoot(TStream& AStream);
     void WriteRoot(TStream& AStream);
-    void WriteFileInPlace(const TRVXString& AFileName, const TRVXString& ATempName,
-                          TStreamOriginalFormat AFormat);
     void ReaderError(TReader* Reader, const std::string& Message, bool& Handled);
     void ReaderFindComponentInstance(TReader* Reader, const std::string& Name,
                                      TComponent*& Instance);

@@ -1,29 +1,29 @@
 // formconv: converts form files between the text form, the binary form and the binary form behind
 // a resource header, and tells which of them a file holds.
 //
-//   formconv --to text|binary|resource IN OUT     (IN or OUT may be "-": standard input/output)
-//   formconv --detect IN                          prints text, binary, resource or unknown
+//   formconv --to text|binary|resource [--floats fixed18|shortest15] IN OUT
+//                                 (IN or OUT may be "-": standard input/output)
+//   formconv --detect IN          prints text, binary, resource or unknown
 //
 // Exit status: 0 done, 1 the conversion failed (the message names the line and column of a text
 // error or the byte offset of a binary one), 2 wrong usage. OUT is replaced only by a complete
-// result: the output goes to a temporary file beside it, renamed over it at the end.
-#include "classes/FileStream.h"
+// result, keeping its mode (and, for a link, written through to the file it points at).
+#include "classes/AtomicFile.h"
 #include "classes/MemoryStream.h"
 #include "classes/StreamFormat.h"
 #include "rtl/Exceptions.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-constexpr const char* Usage = "usage: formconv --to text|binary|resource IN OUT\n"
-                              "       formconv --detect IN\n"
-                              "IN or OUT may be - for standard input or output.\n";
+constexpr const char* Usage =
+    "usage: formconv --to text|binary|resource [--floats fixed18|shortest15] IN OUT\n"
+    "       formconv --detect IN\n"
+    "IN or OUT may be - for standard input or output. --floats chooses how the text writes\n"
+    "floating-point values: 18 decimals (fixed18, the default) or the shortest form of 15\n"
+    "significant digits (shortest15), as older versions wrote them.\n";
 
 enum class TFormKind { Unknown, Text, Binary, Resource };
 
@@ -70,8 +70,8 @@ const char* KindName(TFormKind Kind) {
 }
 
 // Leaves Input positioned at the signature of a binary stream (converting text into Scratch).
-TStream& BinaryOf(TMemoryStream& Input, TMemoryStream& Scratch, const std::string& FileName) {
-    switch (Detect(Input)) {
+TStream& BinaryOf(TFormKind Kind, TMemoryStream& Input, TMemoryStream& Scratch) {
+    switch (Kind) {
     case TFormKind::Text:
         ObjectTextToBinary(Input, Scratch);
         Scratch.SetPosition(0);
@@ -79,65 +79,67 @@ TStream& BinaryOf(TMemoryStream& Input, TMemoryStream& Scratch, const std::strin
     case TFormKind::Resource:
         Input.ReadResHeader();
         return Input;
-    case TFormKind::Binary:
-        return Input;
     default:
-        throw EReadError(FileName + " is neither a text form nor a binary one");
+        return Input;
     }
 }
 
-void Convert(const std::string& Target, TMemoryStream& Input, const std::string& InName,
+struct TConversion {
+    std::string Target; // text, binary or resource
+    TTextFormOptions TextOptions;
+};
+
+// Each conversion writes Output once, at its end: a failure leaves it untouched.
+void Convert(const TConversion& To, TMemoryStream& Input, const std::string& InName,
              TStream& Output) {
+    const TFormKind Kind = Detect(Input);
+    if (Kind == TFormKind::Unknown)
+        throw EReadError(InName + " is neither a text form nor a binary one");
+    if (Kind == TFormKind::Text && To.Target == "binary") {
+        ObjectTextToBinary(Input, Output);
+        return;
+    }
     TMemoryStream Scratch;
-    TStream& Binary = BinaryOf(Input, Scratch, InName);
-    if (Target == "text") {
-        ObjectBinaryToText(Binary, Output);
-    } else if (Target == "binary") {
+    TStream& Binary = BinaryOf(Kind, Input, Scratch);
+    if (To.Target == "text") {
+        ObjectBinaryToText(Binary, Output, To.TextOptions);
+    } else if (To.Target == "binary") {
         // A binary input is read through once, so that a damaged stream is refused, not copied.
-        Int64 Start = Binary.Position();
-        if (&Binary == &Input) {
-            TMemoryStream Text;
-            ObjectBinaryToText(Binary, Text);
-            Binary.SetPosition(Start);
-        }
-        Output.CopyFrom(Binary, Binary.Size() - Start);
+        const Int64 Start = Input.Position();
+        TMemoryStream Text;
+        ObjectBinaryToText(Input, Text);
+        Output.WriteBuffer(static_cast<const char*>(Input.Memory()) + Start, Input.Size() - Start);
     } else {
         TMemoryStream Text;
-        ObjectBinaryToText(Binary, Text);
+        ObjectBinaryToText(Binary, Text, To.TextOptions);
         Text.SetPosition(0);
         ObjectTextToResource(Text, Output);
     }
 }
 
-// A file beside Target that becomes Target only once it is complete.
-class TPendingFile {
-public:
-    explicit TPendingFile(const std::string& Target) : FTarget(Target) {
-        std::string Pattern = Target + ".formconv-XXXXXX";
-        int Handle = mkstemp(Pattern.data());
-        if (Handle < 0)
-            throw EFCreateError("Cannot create file \"" + Pattern + "\". " + std::strerror(errno));
-        mode_t Mask = umask(0);
-        umask(Mask);
-        fchmod(Handle, 0666 & ~Mask);
-        close(Handle);
-        FName = Pattern;
+// --to TARGET [--floats NOTATION] IN OUT
+TConversion ParseConversion(int Argc, char** Argv, std::string& InName, std::string& OutName) {
+    TConversion To;
+    To.Target = Argc > 2 ? Argv[2] : "";
+    if (To.Target != "text" && To.Target != "binary" && To.Target != "resource")
+        throw EUsage();
+    int Next = 3;
+    if (Argc > Next && std::string(Argv[Next]) == "--floats") {
+        std::string Notation = Argc > Next + 1 ? Argv[Next + 1] : "";
+        if (Notation == "fixed18")
+            To.TextOptions.FloatNotation = TFloatNotation::Fixed18;
+        else if (Notation == "shortest15")
+            To.TextOptions.FloatNotation = TFloatNotation::Shortest15;
+        else
+            throw EUsage();
+        Next += 2;
     }
-    ~TPendingFile() {
-        if (!FName.empty())
-            unlink(FName.c_str());
-    }
-    const std::string& Name() const { return FName; }
-    void Commit() {
-        if (std::rename(FName.c_str(), FTarget.c_str()) != 0)
-            throw EFCreateError("Cannot create file \"" + FTarget + "\". " + std::strerror(errno));
-        FName.clear();
-    }
-
-private:
-    std::string FTarget;
-    std::string FName;
-};
+    if (Argc != Next + 2)
+        throw EUsage();
+    InName = Argv[Next];
+    OutName = Argv[Next + 1];
+    return To;
+}
 
 int Run(int Argc, char** Argv) {
     std::string Command = Argc > 1 ? Argv[1] : "";
@@ -147,29 +149,23 @@ int Run(int Argc, char** Argv) {
         std::cout << KindName(Detect(Input)) << '\n';
         return 0;
     }
-    std::string Target = Argc > 2 ? Argv[2] : "";
-    if (Command != "--to" || Argc != 5 ||
-        (Target != "text" && Target != "binary" && Target != "resource"))
+    if (Command != "--to")
         throw EUsage();
-    std::string InName = Argv[3];
-    std::string OutName = Argv[4];
+    std::string InName, OutName;
+    const TConversion To = ParseConversion(Argc, Argv, InName, OutName);
     TMemoryStream Input;
     ReadAll(InName, Input);
-    TMemoryStream Result;
-    Convert(Target, Input, InName, Result);
-    if (OutName == "-") {
-        std::cout.write(static_cast<const char*>(Result.Memory()), Result.Size());
-        std::cout.flush();
-        if (!std::cout)
-            throw EWriteError("Cannot write standard output");
+    if (OutName != "-") {
+        ReplaceFileAtomically(OutName,
+                              [&](TStream& Output) { Convert(To, Input, InName, Output); });
         return 0;
     }
-    TPendingFile Pending(OutName);
-    {
-        TFileStream Output(Pending.Name(), fmCreate);
-        Result.SaveToStream(Output);
-    }
-    Pending.Commit();
+    TMemoryStream Result;
+    Convert(To, Input, InName, Result);
+    std::cout.write(static_cast<const char*>(Result.Memory()), Result.Size());
+    std::cout.flush();
+    if (!std::cout)
+        throw EWriteError("Cannot write standard output");
     return 0;
 }
 } // namespace

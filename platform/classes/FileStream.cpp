@@ -89,6 +89,9 @@ TFileStream::TFileStream(std::string_view FileName, uint16_t Mode) : FFileName(F
         Fail(std::strerror(errno));
 }
 
+TFileStream::TFileStream(int Handle, std::string_view FileName)
+    : FFileName(FileName), FHandle(Handle) {}
+
 TFileStream::~TFileStream() {
     if (FHandle >= 0)
         close(FHandle);

@@ -26,6 +26,8 @@ public:
     // EFCreateError "Cannot create file "<name>". <reason>" for fmCreate, EFOpenError
     // "Cannot open file "<name>". <reason>" otherwise.
     TFileStream(std::string_view FileName, uint16_t Mode);
+    // Takes over a handle opened elsewhere (closed with the stream), no lock taken.
+    TFileStream(int Handle, std::string_view FileName);
     ~TFileStream() override;
 
     Longint Read(void* Buffer, Longint Count) override;

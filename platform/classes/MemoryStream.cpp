@@ -1,6 +1,7 @@
 #include "MemoryStream.h"
 
 #include "FileStream.h"
+#include "LargeMemory.h"
 #include "rtl/Exceptions.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr size_t MinGrowth = 4096;
 } // namespace
 
 TMemoryStream::~TMemoryStream() {
-    std::free(FMemory);
+    FreeLarge(FMemory, FCapacity);
 }
 
 Longint TMemoryStream::Read(void* Buffer, Longint Count) {
@@ -67,15 +68,16 @@ void TMemoryStream::SetCapacity(Int64 NewCapacity) {
     if (N == FCapacity)
         return;
     if (N == 0) {
-        std::free(FMemory);
+        FreeLarge(FMemory, FCapacity);
         FMemory = nullptr;
         FCapacity = 0;
         return;
     }
-    auto* Grown = static_cast<char*>(std::realloc(FMemory, N));
-    if (!Grown)
+    try {
+        FMemory = static_cast<char*>(ReallocateLarge(FMemory, FCapacity, N));
+    } catch (const std::bad_alloc&) {
         throw EOutOfMemory("Out of memory");
-    FMemory = Grown;
+    }
     FCapacity = N;
 }
 
@@ -93,10 +95,13 @@ void TMemoryStream::Clear() {
 void TMemoryStream::LoadFromStream(TStream& Stream) {
     Stream.SetPosition(0);
     Int64 N = Stream.Size();
-    SetSize(N);
+    // Read straight into the room, not over zeros first: a big file costs one copy.
+    FSize = 0;
     FPosition = 0;
+    SetCapacity(N);
     if (N > 0)
         Stream.ReadBuffer(FMemory, N);
+    FSize = static_cast<size_t>(N);
 }
 
 void TMemoryStream::LoadFromFile(std::string_view FileName) {

@@ -5,8 +5,10 @@
 
 #include "Extended80.h"
 #include "FloatText.h"
+#include "LargeMemory.h"
 #include "TextParser.h"
 #include "ValueReader.h"
+#include "rtl/Format.h"
 #include "rtl/StrUtils.h"
 #include "rtl/Unicode.h"
 
@@ -21,27 +23,43 @@ constexpr uint32_t BinaryLineBytes = 32;
 constexpr int GeneralPrecision = 15;
 constexpr char LineBreak[] = "\r\n";
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+// Indentation grows with the depth, so a deeply nested stream could make a text hundreds of times
+// its size; real forms stay far below this budget.
+constexpr size_t TextBudgetPerByte = 64;
+constexpr size_t TextBudgetBase = size_t{1} << 20;
 
 class TBinaryToText {
 public:
     TBinaryToText(TStream& Input, const TTextFormOptions& Options)
         : FReader(Input, 1 << 16), FOptions(Options) {
-        FOut.reserve(static_cast<size_t>(std::max<Int64>(FReader.BytesLeft(), 0)) * 2);
+        const auto InputSize = static_cast<size_t>(std::max<Int64>(FReader.BytesLeft(), 0));
+        FOut.reserve(InputSize * 2);
+        FBudget = TextBudgetBase + InputSize * TextBudgetPerByte;
     }
 
-    std::string Convert() {
+    // Writes the text to Output with one call, once all of it is converted.
+    void Convert(TStream& Output) {
         FReader.ReadSignature();
         ConvertObject(0);
-        return FNeedsBom ? Utf8Bom + FOut : std::move(FOut);
+        if (FNeedsBom)
+            Output.WriteBuffer(Utf8Bom, 3);
+        Output.WriteBuffer(FOut.data(), static_cast<Int64>(FOut.size()));
     }
 
 private:
     void Enter() {
         if (++FDepth > MaxStreamNesting)
-            FReader.Error("Objects or values nested too deeply");
+            FReader.Error(Format("Objects or values nested more than %d deep",
+                                 {static_cast<Integer>(MaxStreamNesting)}));
     }
 
-    void Indent(size_t Level) { FOut.append(Level * 2, ' '); }
+    // Every line starts here, so no line passes the budget by more than its own length.
+    void Indent(size_t Level) {
+        if (FOut.size() > FBudget)
+            FReader.Error(Format("The text would be more than %d times the size of the stream",
+                                 {static_cast<Integer>(TextBudgetPerByte)}));
+        FOut.append(Level * 2, ' ');
+    }
     void NewLine(size_t Level) {
         FOut += LineBreak;
         Indent(Level);
@@ -145,14 +163,14 @@ private:
             ConvertExtended();
             break;
         case vaSingle:
-            AppendGeneralFloat(FOut, Load<float>(), GeneralPrecision);
+            AppendGeneral(Load<float>());
             FOut += 's';
             break;
         case vaCurrency:
             ConvertCurrency();
             break;
         case vaDate:
-            AppendGeneralFloat(FOut, Load<double>(), GeneralPrecision);
+            AppendGeneral(Load<double>());
             FOut += 'd';
             break;
         case vaString: {
@@ -219,10 +237,21 @@ private:
         if (!IsCanonicalExtended(Bytes))
             FReader.Error("Invalid floating-point value");
         Extended Value = ExtendedFromBytes(Bytes);
-        if (FOptions.FloatNotation == TFloatNotation::Fixed18)
-            AppendFixedFloat(FOut, Value);
-        else
-            AppendGeneralFloat<Extended>(FOut, Value, GeneralPrecision);
+        if (FOptions.FloatNotation == TFloatNotation::Shortest15) {
+            AppendGeneral(Value);
+            return;
+        }
+        FNumber.clear();
+        AppendFixedFloat(FNumber, Value);
+        FOut += FNumber;
+    }
+
+    // The float formatting writes to a std::string: through FNumber, which keeps its room.
+    template <class T>
+    void AppendGeneral(T Value) {
+        FNumber.clear();
+        AppendGeneralFloat<T>(FNumber, Value, GeneralPrecision);
+        FOut += FNumber;
     }
 
     // Exact: the stored integer counts ten-thousandths.
@@ -330,22 +359,35 @@ private:
     }
 
     template <class TUnit>
+    static bool IsRaw(unsigned Code) {
+        return Code >= 32 && Code != '\'' && (Code < 127 || (sizeof(TUnit) == 1 && Code >= 128));
+    }
+
+    // Runs of raw characters are appended whole.
+    template <class TUnit>
     void AppendPiece(const TUnit* Units, size_t Count) {
         bool Quoted = false;
-        for (size_t I = 0; I < Count; ++I) {
-            unsigned Code = Units[I];
-            bool Raw =
-                Code >= 32 && Code != '\'' && (Code < 127 || (sizeof(TUnit) == 1 && Code >= 128));
-            if (Raw != Quoted) {
+        for (size_t I = 0; I < Count;) {
+            size_t End = I;
+            while (End < Count && IsRaw<TUnit>(Units[End]))
+                ++End;
+            if (End > I) {
+                if (!Quoted)
+                    FOut += '\'';
+                Quoted = true;
+                if constexpr (sizeof(TUnit) == 1)
+                    FOut.append(reinterpret_cast<const char*>(Units + I), End - I);
+                else
+                    for (size_t K = I; K < End; ++K)
+                        FOut += static_cast<char>(Units[K]);
+                I = End;
+                continue;
+            }
+            if (Quoted)
                 FOut += '\'';
-                Quoted = Raw;
-            }
-            if (Raw) {
-                FOut += static_cast<char>(Code);
-            } else {
-                FOut += '#';
-                AppendInteger(Code);
-            }
+            Quoted = false;
+            FOut += '#';
+            AppendInteger(static_cast<unsigned>(Units[I++]));
         }
         if (Quoted)
             FOut += '\'';
@@ -353,14 +395,15 @@ private:
 
     TValueReader FReader;
     const TTextFormOptions& FOptions;
-    std::string FOut;
+    std::basic_string<char, std::char_traits<char>, TLargeAllocator<char>> FOut;
     std::u16string FUnits;
+    std::string FNumber;
     bool FNeedsBom = false;
     size_t FDepth = 0;
+    size_t FBudget = 0;
 };
 } // namespace
 
 void ObjectBinaryToText(TStream& Input, TStream& Output, const TTextFormOptions& Options) {
-    std::string Text = TBinaryToText(Input, Options).Convert();
-    Output.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
+    TBinaryToText(Input, Options).Convert(Output);
 }

@@ -6,6 +6,7 @@
 #include "MemoryStream.h"
 #include "TextParser.h"
 #include "ValueWriter.h"
+#include "rtl/Format.h"
 #include "rtl/Unicode.h"
 
 #include <cmath>
@@ -39,7 +40,8 @@ public:
 private:
     void Enter() {
         if (++FDepth > MaxStreamNesting)
-            FParser.Error("Objects or values nested too deeply");
+            FParser.Error(Format("Objects or values nested more than %d deep",
+                                 {static_cast<Integer>(MaxStreamNesting)}));
     }
 
     bool AtObjectStart() const {

@@ -3,6 +3,7 @@
 #include "Reader.h"
 
 #include "Component.h"
+#include "StreamFormat.h"
 
 #include "rtl/ClassRegistry.h"
 #include "rtl/Exceptions.h"
@@ -10,16 +11,11 @@
 
 #include <algorithm>
 
-namespace {
-// Real forms nest a few dozen levels; the limit keeps hostile input from exhausting the stack.
-constexpr size_t MaxNesting = 256;
-} // namespace
-
 TReader::TReadScope::TReadScope(TReader& Reader) : FReader(Reader) {
-    if (++FReader.FDepth > MaxNesting) {
+    if (++FReader.FDepth > MaxStreamNesting) {
         --FReader.FDepth;
         throw EReadError("Components or values nested more than %d deep (at byte offset %d)",
-                         {static_cast<Integer>(MaxNesting), FReader.Position()});
+                         {static_cast<Integer>(MaxStreamNesting), FReader.Position()});
     }
 }
 
@@ -97,8 +93,9 @@ void TReader::ReadComponents(TComponent* AOwner, TComponent* AParent,
     }
 }
 
+// A component's level is counted where its data is read or skipped, once, as the conversions
+// count an object.
 TComponent* TReader::ReadComponent(TComponent* Component) {
-    TReadScope Nesting(*this);
     TFilerFlags Flags;
     Integer Position = 0;
     FValues.ReadPrefix(Flags, Position);

@@ -45,8 +45,10 @@ enum TStreamOriginalFormat { sofUnknown, sofBinary, sofText, sofUTF8Text };
 inline constexpr char FilerSignature[4] = {'T', 'P', 'F', '0'};
 // Currency values are stored as integers counting ten-thousandths.
 inline constexpr Int64 CurrencyScale = 10000;
-// The depth of objects, lists and collections the conversions follow before refusing the input.
-inline constexpr size_t MaxStreamNesting = 500;
+// How deep objects, lists and collections may nest: the reader, the skipping of values and both
+// conversions refuse deeper input alike. Real forms nest a few dozen levels; the limit keeps
+// hostile input from exhausting the stack.
+inline constexpr size_t MaxStreamNesting = 256;
 
 // How the text form writes floating-point values: as current Delphi versions do (18 decimals,
 // 16 significant digits) or as older ones did (shortest, 15 significant digits).

@@ -6,15 +6,16 @@
 #include "rtl/Unicode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 constexpr uint32_t MaxCode = 0x10FFFF;
 
-bool IsIdentStart(unsigned char C) {
+constexpr bool IsIdentStart(unsigned char C) {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C >= 0x80;
 }
-bool IsIdentChar(unsigned char C) {
+constexpr bool IsIdentChar(unsigned char C) {
     return IsIdentStart(C) || (C >= '0' && C <= '9');
 }
 bool IsDigit(char C) {
@@ -36,12 +37,19 @@ bool IsBlank(char C) {
 } // namespace
 
 bool IsTextSymbol(std::string_view Name) {
+    // What each byte may be: 1 a symbol's first character, 2 a later one.
+    static constexpr auto Kinds = [] {
+        std::array<uint8_t, 256> K{};
+        for (int C = 0; C < 256; ++C)
+            K[C] = static_cast<uint8_t>((IsIdentStart(static_cast<unsigned char>(C)) ? 1 : 0) |
+                                        (IsIdentChar(static_cast<unsigned char>(C)) ? 2 : 0));
+        return K;
+    }();
     bool Start = true;
     for (char Ch : Name) {
-        auto C = static_cast<unsigned char>(Ch);
         if (Ch == '.' && !Start)
             Start = true;
-        else if (Start ? IsIdentStart(C) : IsIdentChar(C))
+        else if (Kinds[static_cast<unsigned char>(Ch)] & (Start ? 1 : 2))
             Start = false;
         else
             return false;

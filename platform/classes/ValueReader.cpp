@@ -2,6 +2,7 @@
 
 #include "Extended80.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Format.h"
 #include "rtl/Unicode.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 #include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "the binary form is little-endian");
-
-namespace {
-constexpr size_t MaxSkipDepth = MaxStreamNesting;
-} // namespace
 
 TValueReader::TValueReader(TStream& Stream, Longint BufSize)
     : FStream(Stream), FBuffer(static_cast<size_t>(std::max<Longint>(BufSize, 16))) {
@@ -226,8 +223,8 @@ std::string TValueReader::ReadIdent() {
 }
 
 void TValueReader::SkipValue() {
-    if (++FDepth > MaxSkipDepth)
-        Error("Values nested too deeply");
+    if (++FDepth > MaxStreamNesting)
+        Error(Format("Values nested more than %d deep", {static_cast<Integer>(MaxStreamNesting)}));
     switch (TValueType Type = ReadValue()) {
     case vaNull:
     case vaFalse:

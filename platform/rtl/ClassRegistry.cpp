@@ -11,6 +11,7 @@ TTextMap<TClass>& Registry() {
 } // namespace
 
 void RegisterClass(TClass Class) {
+    Class->PropInfos(); // publishes the members now, so that a faulty class is refused here
     auto [It, Added] = Registry().emplace(Class->OwnClassName(), Class);
     if (!Added && It->second != Class)
         throw EFilerError(Format("A class named %s already exists", {Class->OwnClassName()}));

@@ -1,8 +1,16 @@
 #include "Object.h"
 
+#include "Exceptions.h"
 #include "StrUtils.h"
 
 #include <algorithm>
+
+namespace {
+// A member published twice is a mistake in the class's declaration: which one should win?
+[[noreturn]] void PublishedTwice(const std::string& ClassName, std::string_view Member) {
+    throw EFilerError("Class %s publishes %s twice", {ClassName, Member});
+}
+} // namespace
 
 TMetaClass::TMetaClass(const TInit& Init)
     : FOwnName(Init.Name), FName(Init.Name), FParent(Init.Parent), FConstruct(Init.Construct),
@@ -25,6 +33,13 @@ void TMetaClass::EnsurePublished() const {
 }
 
 void TMetaClass::Publish() {
+    // From scratch: a publication that failed part-way is tried again, and fails the same way.
+    FOwnProps.clear();
+    FFields.clear();
+    FFieldsByName.clear();
+    FOwnMethods.reset();
+    FProps.clear();
+    FPropsByName.clear();
     if (FParent) {
         FParent->EnsurePublished();
         FProps = FParent->FProps;
@@ -121,24 +136,25 @@ void TMetaClass::RestoreMethodTable() {
 }
 
 TPropInfo& TMetaClass::AddProperty(std::unique_ptr<TPropInfo> Prop) {
-    auto Same = std::find_if(FOwnProps.begin(), FOwnProps.end(),
-                             [&](const auto& P) { return SameText(P->Name, Prop->Name); });
-    if (Same != FOwnProps.end()) {
-        *Same = std::move(Prop);
-        return **Same;
-    }
+    if (std::any_of(FOwnProps.begin(), FOwnProps.end(),
+                    [&](const auto& P) { return SameText(P->Name, Prop->Name); }))
+        PublishedTwice(FOwnName, Prop->Name);
     FOwnProps.push_back(std::move(Prop));
     return *FOwnProps.back();
 }
 
 void TMetaClass::AddField(TFieldInfo Field) {
-    FFieldsByName.insert_or_assign(Field.Name, FFields.size());
+    if (FFieldsByName.contains(Field.Name))
+        PublishedTwice(FOwnName, Field.Name);
+    FFieldsByName.emplace(Field.Name, FFields.size());
     FFields.push_back(std::move(Field));
 }
 
 void TMetaClass::AddMethod(TMethodEntry Entry) {
     if (!FOwnMethods)
         FOwnMethods = std::make_shared<TMethodTable>();
+    else if (FOwnMethods->FindByName(Entry.Name))
+        PublishedTwice(FOwnName, Entry.Name);
     FOwnMethods->Add(std::move(Entry));
 }
 

@@ -82,9 +82,12 @@ void TControl::HandleMouseDown(TMessage& Message, TMouseButton Button, TShiftSta
 }
 
 void TControl::HandleMouseUp(TMessage& Message, TMouseButton Button) {
+    // Any button's press took the capture; the last release gives it back, or the next press
+    // elsewhere would still come here.
+    constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
+    if (FControlStyle.Contains(csCaptureMouse) && !(Message.WParam & AnyButton))
+        SetMouseCapture(false);
     if (Button == mbLeft) {
-        if (FControlStyle.Contains(csCaptureMouse))
-            SetMouseCapture(false);
         if (FControlState.Contains(csClicked)) {
             FControlState.Exclude(csClicked);
             if (ClientRect().Contains(Message.Pos()))

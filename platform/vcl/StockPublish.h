@@ -6,6 +6,8 @@
 #include "Menus.h"
 #include "WinControl.h"
 
+#include <type_traits>
+
 template <class C>
 void PublishHelpAndStyle(TPublisher<C>& P) {
     P.Property("HelpType", &TControl::HelpType, &TControl::SetHelpType).Default(htContext);
@@ -37,7 +39,10 @@ void PublishControlLook(TPublisher<C>& P, bool ParentColorDefault = true) {
     P.Property("DragKind", &TControl::DragKind, &TControl::SetDragKind).Default(dkDrag);
     P.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor).Default(crDrag);
     PublishHelpAndStyle(P);
-    P.Property("OnClick", &TControl::OnClick);
+    // A control whose click event is of its own kind (the up-down's names the arrow) publishes
+    // that one itself.
+    if constexpr (std::is_same_v<decltype(&C::OnClick), decltype(&TControl::OnClick)>)
+        P.Property("OnClick", &TControl::OnClick);
     P.Property("OnDblClick", &TControl::OnDblClick);
     P.Property("OnMouseDown", &TControl::OnMouseDown);
     P.Property("OnMouseEnter", &TControl::OnMouseEnter);

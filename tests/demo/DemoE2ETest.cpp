@@ -1,7 +1,7 @@
 // pRVXDesigner under Xvfb, driven with real X input from xdotool: the two windows where start-up
 // puts them and as the reference pictures show them, every page reached by its tab, check boxes
-// ticked and unticked, typing into an edit, and the form saved, saved over (answering No, then
-// Yes) and opened again through the file dialogs.
+// ticked and unticked (right after a right click too), typing into an edit, and the form saved,
+// saved over (answering No, then Yes) and opened again through the file dialogs.
 #include "FileBytes.h"
 #include "ReferenceImages.h"
 #include "XvfbTest.h"
@@ -36,8 +36,8 @@ struct TWindowPlace {
 
 class DemoE2E : public XvfbTest {
 protected:
-    // A left click at a point of a window's client area.
-    static std::string ClickAt(const TWindowPlace& Window, TPoint Client);
+    // A left click at a point of a window's client area (Button 3: a right click).
+    static std::string ClickAt(const TWindowPlace& Window, TPoint Client, int Button = 1);
 };
 
 struct TRunningDemo {
@@ -78,9 +78,10 @@ std::string At(TPoint P) {
     return std::to_string(P.X) + " " + std::to_string(P.Y);
 }
 
-std::string DemoE2E::ClickAt(const TWindowPlace& Window, TPoint Client) {
+std::string DemoE2E::ClickAt(const TWindowPlace& Window, TPoint Client, int Button) {
     // At a person's pace: the program has handled the click before the next input.
-    return Xdo("mousemove " + At(Offset(Window.Client, Client)) + " click 1 sleep 0.2");
+    return Xdo("mousemove " + At(Offset(Window.Client, Client)) + " click " +
+               std::to_string(Button) + " sleep 0.2");
 }
 
 // The program draws in its own time: look again until the picture matches or time runs out.
@@ -153,6 +154,8 @@ TEST_F(DemoE2E, CheckBoxesTickAndUntickUnderTheMouse) {
         const TRect Square =
             Offset(D.Form1.Client, TRect{Box.X - 6, Box.Y - 6, Box.X + 6, Box.Y + 6});
         const TScreenShot Before = TakeScreenShot(*X);
+        // A right click on the form first: the box's first left click still counts.
+        EXPECT_EQ(ClickAt(D.Form1, FreeSpotOfForm1, 3), "");
         EXPECT_EQ(ClickAt(D.Form1, Box), "");
         EXPECT_TRUE(EventuallyChanges(*X, Before, Square)) << "the click did not change the box";
         EXPECT_EQ(Xdo("sleep 0.6"), ""); // a second click, not a double click

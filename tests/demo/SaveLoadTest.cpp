@@ -97,11 +97,27 @@ TEST_F(DemoSaveLoad, SavesTheWholeFormAsTextAsksBeforeOverwritingAndOpensItAgain
     EXPECT_EQ(Form2->Button3->Parent(), Form2->Panel1);
 }
 
-TEST_F(DemoSaveLoad, WithoutADesignedRootNoDialogOpens) {
-    for (TButton* Button : {Form1->Button6, Form1->Button7}) {
+// Before the designer is activated the module has no root: both go through the module, whose
+// error the default exception dialog shows, and no file is written or changed.
+TEST_F(DemoSaveLoad, WithoutADesignedRootTheModulesErrorIsShown) {
+    WriteFileBytes(Folder + "/existing.frm", "object Form2: TForm2\r\nend\r\n");
+    const std::pair<TButton*, std::string> Cases[] = {{Form1->Button6, "new"},
+                                                      {Form1->Button7, "existing.frm"}};
+    for (const auto& [Button, Name] : Cases) {
         SCOPED_TRACE(Button->Caption());
-        ClickThrough(Button, {});
+        bool Shown = false;
+        ClickThrough(Button, {ChooseFile(Name), [&] {
+                                  HWND Dialog = Application->ExceptionDialog();
+                                  Shown = Dialog && IsWindowVisible(Dialog);
+                                  Display.Key(VK_RETURN);
+                              }});
+        EXPECT_TRUE(Shown) << "no exception dialog";
+        EXPECT_TRUE(Application->LastExceptionMessage().starts_with("Root is not assigned."))
+            << Application->LastExceptionMessage();
     }
-    EXPECT_TRUE(std::filesystem::is_empty(Folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(ReadFileBytes(Folder + "/existing.frm"), "object Form2: TForm2\r\nend\r\n");
 }
 } // namespace

@@ -262,6 +262,26 @@ TEST_F(StreamingFiles, AFailedSaveKeepsThePreviousFileAndRestoresClasses) {
     }
 }
 
+// The folder may be writable by others: a link planted where a temporary would go redirects
+// nothing, a linked form file is saved through its link, and the file keeps its mode.
+TEST_F(StreamingFiles, SavingIgnoresPlantedLinksFollowsTheFilesLinkAndKeepsItsMode) {
+    const std::filesystem::path Real = Dir / "real.frm", Linked = Dir / "form.frm",
+                                Victim = Dir / "victim";
+    Module->SaveToFile(Real.string(), sofText);
+    std::filesystem::permissions(Real, std::filesystem::perms(0640));
+    std::filesystem::create_symlink("real.frm", Linked);
+    std::ofstream(Victim) << "keep";
+    for (const char* Name : {"form.frm", "real.frm"})
+        std::filesystem::create_symlink(
+            Victim, Dir / (Name + std::string(".~") + std::to_string(::getpid()) + ".tmp"));
+    Find("Button1")->FCaption = "saved through the link";
+    Module->SaveToFile(Linked.string(), sofText);
+    EXPECT_EQ(Contents(Victim), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(Linked));
+    EXPECT_NE(Contents(Real).find("saved through the link"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(Real).permissions(), std::filesystem::perms(0640));
+}
+
 TEST(ModuleTraits, ClassNameReplacementsEndWithTheOutermostWrite) {
     TOwnedPtr<TRVXModule> Module(TRVXModule::Create(nullptr));
     TWin32Traits Traits(Module.get());

@@ -1,6 +1,7 @@
 // formconv as scripts use it: its fixed command line, exit codes, messages, standard input and
 // output, and that a failed conversion never leaves a partial output file.
 #include "../support/FileBytes.h"
+#include "../support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -31,12 +31,6 @@ std::string Quote(const std::string& Arg) {
 
 class Formconv_ : public testing::Test {
 protected:
-    Formconv_() {
-        char Pattern[] = "/tmp/rvx-formconv-XXXXXX";
-        FDir = mkdtemp(Pattern);
-    }
-    ~Formconv_() override { fs::remove_all(FDir); }
-
     fs::path File(const std::string& Name) const { return FDir / Name; }
 
     // Runs formconv with Args (and Input on its standard input).
@@ -49,7 +43,8 @@ protected:
         return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFileBytes(Out), ReadFileBytes(Err)};
     }
 
-    fs::path FDir;
+    const TTempFolder FTemp{"rvx-formconv"};
+    const fs::path FDir = FTemp.Path();
 };
 
 const std::string Form = "object Form1: TForm1\r\n  Caption = 'Hi'\r\nend\r\n";
@@ -85,11 +80,14 @@ TEST_F(Formconv_, StandardInputAndOutput) {
 }
 
 TEST_F(Formconv_, UsageErrorsExitWithTwo) {
-    for (std::string Args : {"", "--to", "--to xml a b", "--to text a", "--detect", "--help",
-                             "--detect a b", "--to text a b c"}) {
+    for (std::string Args :
+         {"", "--to", "--to xml a b", "--to text a", "--detect", "--help", "--detect a b",
+          "--to text a b c", "--to text --floats a b", "--to text --floats shortest15 a",
+          "--to text --floats", "--floats fixed18 --to text a b"}) {
         TResult R = Run(Args);
         EXPECT_EQ(R.Status, 2) << Args;
-        EXPECT_NE(R.Err.find("usage: formconv --to text|binary|resource IN OUT"),
+        EXPECT_NE(R.Err.find("usage: formconv --to text|binary|resource [--floats "
+                             "fixed18|shortest15] IN OUT"),
                   std::string::npos);
     }
 }
@@ -134,4 +132,28 @@ TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
     for ([[maybe_unused]] const auto& Entry : fs::directory_iterator(FDir))
         ++Left;
     EXPECT_EQ(Left, 4u); // out and the three files of Run
+}
+
+TEST_F(Formconv_, TheOutputKeepsItsModeAndALinkedOutputIsWrittenThrough) {
+    WriteFileBytes(File("in.dfm"), Form);
+    WriteFileBytes(File("real.bin"), "old");
+    fs::permissions(File("real.bin"), fs::perms(0640));
+    fs::create_symlink("real.bin", File("out.bin"));
+    TResult R = Run("--to binary " + Quote(File("in.dfm")) + " " + Quote(File("out.bin")));
+    ASSERT_EQ(R.Status, 0) << R.Err;
+    EXPECT_TRUE(fs::is_symlink(File("out.bin")));
+    EXPECT_TRUE(ReadFileBytes(File("real.bin")).starts_with("TPF0"));
+    EXPECT_EQ(fs::status(File("real.bin")).permissions(), fs::perms(0640));
+}
+
+// Files written with the shortest notation of older versions come back byte for byte.
+TEST_F(Formconv_, FloatsOptionChoosesTheNotation) {
+    const std::string Shortest = "object A: T\r\n  X = 1.5\r\n  Y = 0.1\r\nend\r\n";
+    TResult Binary = Run("--to binary - -", Shortest);
+    ASSERT_EQ(Binary.Status, 0) << Binary.Err;
+    EXPECT_EQ(Run("--to text --floats shortest15 - -", Binary.Out).Out, Shortest);
+    const std::string Fixed =
+        "object A: T\r\n  X = 1.500000000000000000\r\n  Y = 0.100000000000000000\r\nend\r\n";
+    EXPECT_EQ(Run("--to text --floats fixed18 - -", Binary.Out).Out, Fixed);
+    EXPECT_EQ(Run("--to text - -", Binary.Out).Out, Fixed);
 }

@@ -328,6 +328,38 @@ end
     }
 }
 
+// Both count a component as one level and stop at the same depth.
+TEST_F(ReaderHooks, TheReaderAndTheConverterRefuseTheSameDepth) {
+    for (size_t Depth : {MaxStreamNesting, MaxStreamNesting + 1}) {
+        SCOPED_TRACE(Depth);
+        std::string Bytes = "TPF0";
+        for (size_t Level = 0; Level < Depth; ++Level) {
+            std::string Class = Level == 0 ? "TTestForm" : "TThing";
+            Bytes += static_cast<char>(Class.size()) + Class;
+            Bytes += std::string(2, '\0'); // no name, no properties
+        }
+        Bytes.append(Depth, '\0'); // the ends of the child lists
+        const bool Fits = Depth <= MaxStreamNesting;
+        bool Converted = true;
+        try {
+            BinaryToText(Bytes);
+        } catch (const EReadError& E) {
+            Converted = false;
+            EXPECT_NE(E.Message().find("nested more than 256 deep"), std::string::npos);
+        }
+        EXPECT_EQ(Converted, Fits);
+        TOwnedPtr<TTestForm> Form(TTestForm::Create(nullptr));
+        bool Read = true;
+        try {
+            ReadFromBytes(Bytes, Form.get());
+        } catch (const EReadError& E) {
+            Read = false;
+            EXPECT_NE(E.Message().find("nested more than 256 deep"), std::string::npos);
+        }
+        EXPECT_EQ(Read, Fits);
+    }
+}
+
 TEST_F(ReaderHooks, DeepNestingIsRefused) {
     std::string Bytes = "TPF0";
     auto Header = [&](const char* Class) {

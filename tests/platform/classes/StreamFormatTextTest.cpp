@@ -278,6 +278,35 @@ TEST(StreamFormatText, ValuesSurviveTheTextForm) {
     }
 }
 
+// Indentation grows with the depth: lists nested as deep as allowed, around many small values,
+// would make a text hundreds of times the stream's size.
+TEST(StreamFormatText, DeeplyIndentedTextStaysWithinABudget) {
+    const size_t Depth = MaxStreamNesting - 2, Values = 20000;
+    std::string Binary = std::string("TPF0\x01T\x01"
+                                     "A\x01P",
+                                     10) +
+                         std::string(Depth, '\x01'); // vaList
+    for (size_t I = 0; I < Values; ++I)
+        Binary += std::string("\x02\x07", 2); // vaInt8 7
+    Binary += std::string(Depth + 2, '\0');   // the lists' ends, the properties', the children's
+    try {
+        std::string Text = BinaryToText(Binary);
+        ADD_FAILURE() << "converted to " << Text.size() << " bytes";
+    } catch (const EReadError& E) {
+        EXPECT_NE(E.Message().find("The text would be more than 64 times the size of the stream"),
+                  std::string::npos)
+            << E.Message();
+    }
+    // The same values less deep convert.
+    std::string Shallow = std::string("TPF0\x01T\x01"
+                                      "A\x01P\x01",
+                                      11);
+    for (size_t I = 0; I < Values; ++I)
+        Shallow += std::string("\x02\x07", 2);
+    Shallow += std::string(3, '\0');
+    EXPECT_EQ(TextToBinary(BinaryToText(Shallow)), Shallow);
+}
+
 TEST(StreamFormatText, DeepNestingIsRefusedNotOverflowed) {
     const size_t Depth = 100000;
     std::string Text = "object A: T\n  P = " + std::string(Depth, '(');

@@ -9,6 +9,8 @@
 
 #include "win32/WinUser.h"
 
+#include <algorithm>
+
 class PageScenario : public StockScenario {
 protected:
     void SetUp() override {
@@ -102,6 +104,17 @@ TEST_F(StockScenario, UpDownStaysInRangeAndWritesTheAssociate) {
     Edit->Free();
     EXPECT_EQ(Up->Associate(), nullptr);
     Up->SetPosition(5);
+}
+
+// Its click event names the arrow: published once, of its own kind, not as the controls' one.
+TEST(UpDown, PublishesItsOwnClickEventOnce) {
+    const TPropList& Props = TUpDown::StaticClass()->PropInfos();
+    EXPECT_EQ(
+        std::count_if(Props.begin(), Props.end(), [](PPropInfo P) { return P->Name == "OnClick"; }),
+        1);
+    PPropInfo Click = TUpDown::StaticClass()->FindPropInfo("OnClick");
+    ASSERT_NE(Click, nullptr);
+    EXPECT_EQ(Click->PropType, TypeInfo<TUDClickEvent>());
 }
 
 TEST_F(StockScenario, UpDownArrowKeysAndThousands) {

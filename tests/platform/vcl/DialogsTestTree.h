@@ -1,31 +1,18 @@
 // A throw-away folder tree for the file dialog tests, removed again at the end.
 #pragma once
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
 class TTempTree {
 public:
-    TTempTree() {
-        std::string Template = (std::filesystem::temp_directory_path() / "rvx-dlg-XXXXXX").string();
-        if (!mkdtemp(Template.data()))
-            throw std::runtime_error("mkdtemp failed");
-        FRoot = Template;
-    }
-    ~TTempTree() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FRoot, Ignored);
-    }
-    TTempTree(const TTempTree&) = delete;
-    TTempTree& operator=(const TTempTree&) = delete;
-
     const std::string& Root() const { return FRoot; }
     std::string Path(const std::string& Relative) const { return FRoot + "/" + Relative; }
     // Names ending in "/" are folders, the others files holding their own name.
@@ -46,5 +33,6 @@ public:
     }
 
 private:
-    std::string FRoot;
+    const TTempFolder FFolder{"rvx-dlg"};
+    const std::string FRoot = FFolder.Path().string();
 };
