@@ -1,16 +1,19 @@
 // pRVXDesigner: the designer's demonstration program. It runs on an X display, or, asked with
 // RVX_BACKEND=headless, without one only to save pictures of its windows (--snapshot).
-//   --trace          echo every line of the event trace to standard output, and tell where the
-//                    windows are once the program is ready (for end-to-end tests)
+//   --trace          echo every line of the event trace to standard output, tell where the
+//                    windows are once the program is ready and when it has handled input (for
+//                    end-to-end tests)
 //   --snapshot DIR   save both windows as DIR/Form1.png and DIR/Form2.png after start-up, then end
 //   --help           how to run it
 #include "DemoProgram.h"
+#include "InputTrace.h"
 #include "d_RVXDesigner0.h"
 #include "d_RVXDesigner1.h"
 
 #include "backend/StartBackend.h"
 #include "vcl/Application.h"
 #include "win32/Png.h"
+#include "win32/WinGdi.h"
 
 #include "rtl/Exceptions.h"
 #include "rtl/Format.h"
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -96,15 +100,21 @@ void SaveWindow(TCustomForm* Form, const std::string& Path) {
 }
 
 // Once the message loop has handled start-up (Form1 shown, Form2 placed by its first
-// activation): tells where the windows are, or saves them and ends the program.
+// activation): tells where the windows are, or saves them and ends the program. Afterwards,
+// tells when input has been handled (with --trace).
 class TStartedReport : public TObject {
 public:
-    explicit TStartedReport(const TOptions& Options) : FOptions(Options) {}
+    TStartedReport(const TOptions& Options, TInputTrace* Inputs)
+        : FOptions(Options), FInputs(Inputs) {}
     void Idle(TObject*, bool&) {
-        if (FReported)
+        if (FReported) {
+            if (FInputs)
+                FInputs->Idle();
             return;
+        }
         FReported = true;
         if (FOptions.Trace) {
+            GdiFlush();
             PrintLine(Geometry("Form1", Form1));
             PrintLine(Geometry("Form2", Form2));
             PrintLine("ready");
@@ -118,6 +128,7 @@ public:
 
 private:
     const TOptions& FOptions;
+    TInputTrace* FInputs;
     bool FReported = false;
 };
 } // namespace
@@ -141,7 +152,10 @@ int main(int argc, char** argv) {
         CreateDemoForms();
         if (Options.Trace)
             Form1->OnTraceLine = PrintLine;
-        TStartedReport Report(Options);
+        std::unique_ptr<TInputTrace> Inputs;
+        if (Options.Trace)
+            Inputs = std::make_unique<TInputTrace>(PrintLine);
+        TStartedReport Report(Options, Inputs.get());
         Application->OnIdle = MakeEvent<&TStartedReport::Idle>(&Report);
         Application->Run();
         Application->OnIdle = {};

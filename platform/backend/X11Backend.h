@@ -28,9 +28,9 @@ public:
     void CursorWarped(TPoint Screen) override;
     void CaptureChanged(HWND Top) override;
     bool WaitForInput(int TimeoutMs) override;
-    void ClipboardTaken() override;
-    std::optional<std::vector<std::string>> ForeignClipboardFormats() override;
-    std::optional<std::string> ForeignClipboardData(const std::string& Format) override;
+    DWORD ClipboardTaken() override;
+    std::optional<TForeignClipboard<std::vector<std::string>>> ForeignClipboardFormats() override;
+    TForeignClipboard<std::string> ForeignClipboardData(const std::string& Format) override;
 
 private:
     explicit TX11Backend(std::unique_ptr<TX11Connection> Connection);

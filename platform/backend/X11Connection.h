@@ -1,6 +1,7 @@
 // The Xlib state of the X11 backend.
 #pragma once
 
+#include "win32/Backend.h"
 #include "win32/Win32Types.h"
 
 #include <X11/Xlib.h>
@@ -42,7 +43,11 @@ public:
     void PutPixels(HWND Top, const TRect& Area);
     void Dispatch(XEvent& E);
     bool WaitForEvent(int TimeoutMs);
-    // Waits for the SelectionNotify of a conversion into Transfer; the property's bytes.
-    std::optional<std::string> Convert(Atom Target, Atom* Type);
+    // The CLIPBOARD selection of another client, Owner, converted to Target: its bytes (32-bit
+    // items as longs) and their type, sent whole or in pieces (X11ClipboardRead.cpp).
+    TForeignClipboard<std::string> Convert(Window Owner, Atom Target, Atom* Type);
+    // Serves this process's clipboard items to another client (X11ClipboardServe.cpp).
     void AnswerSelectionRequest(const XSelectionRequestEvent& R);
+    Window SilentOwner = None; // an owner that did not answer: not waited for again
+    unsigned Conversions = 0;  // picks the property of each conversion
 };

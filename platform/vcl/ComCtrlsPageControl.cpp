@@ -6,6 +6,7 @@
 #include "StockPublish.h"
 
 #include "win32/WinGdi.h"
+#include "win32/WinUser.h"
 
 #include <algorithm>
 
@@ -171,7 +172,14 @@ void TPageControl::ChangeActivePage(TTabSheet* Page) {
     OnChanging(this, Allow);
     if (!Allow)
         return;
+    TWinControl* Focus = FindControl(GetFocus());
+    const bool FocusHidden = Focus && FActivePage && FActivePage->ContainsControl(Focus);
     SetActivePage(Page);
+    if (FocusHidden && Page) {
+        Page->SelectFirst();
+        if (!Page->ContainsControl(FindControl(GetFocus())) && CanFocus())
+            SetFocus();
+    }
     OnChange(this);
 }
 
@@ -266,6 +274,8 @@ void TPageControl::ShowControl(TControl* AControl) {
 }
 
 void TPageControl::Dispatch(TMessage& Message) {
+    if (DispatchKeyMessage(Message))
+        return;
     if (Message.Msg == CM_DESIGNHITTEST) {
         const TPoint P = Message.Pos();
         Message.Result = IndexOfTabAt(P.X, P.Y) >= 0 ? 1 : 0;
@@ -362,6 +372,8 @@ void TPageControl::PaintTabFace(TTabSheet* Page, TRect Face) {
     }
     C->DrawText(Page->Caption(), Face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     C->Brush()->SetStyle(bsSolid);
+    if (Page == FActivePage && Focused() && !ComponentState().Contains(csDesigning))
+        C->DrawFocusRect(TRect{Face.Left + 3, Face.Top + 3, Face.Right - 3, Face.Bottom - 2});
 }
 
 void TPageControl::SetImages(TCustomImageList* Value) {

@@ -67,6 +67,11 @@ public:
     // The images of the tabs: a page's ImageIndex draws that image before its caption.
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
+    // The page after (or before) Current whose tab shows, going round at the ends when Wrap is
+    // set; nullptr when there is none.
+    TTabSheet* FindNextPage(TTabSheet* Current, bool GoForward, bool Wrap) const;
+    // Shows the next (or previous) page with a tab, going round; OnChanging may refuse.
+    void SelectNextPage(bool GoForward);
 
     void ShowControl(TControl* AControl) override;
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
@@ -80,6 +85,7 @@ protected:
     void Paint() override;
     void Dispatch(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void KeyDown(Word& Key, TShiftState Shift) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
@@ -96,6 +102,9 @@ private:
     void PaintTab(TTabSheet* Page, TRect Tab);
     void PaintButton(TTabSheet* Page, TRect Button, bool Last);
     void PaintTabFace(TTabSheet* Page, TRect Face);
+    // Keys (ComCtrlsPageControlKeys.cpp): the dialog key Ctrl+Tab, and focus changes.
+    bool DispatchKeyMessage(TMessage& Message);
+    bool HoldsFocus();
 
     std::vector<TTabSheet*> FPages;
     TTabSheet* FActivePage = nullptr;

@@ -15,8 +15,11 @@ TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
 
 void TButtonControl::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     if (Button == mbLeft && Enabled()) {
-        if (FTabStop && CanFocus() && !Focused())
+        if (FTabStop && CanFocus() && !Focused()) {
+            FFocusByClick = true;
             SetFocus();
+            FFocusByClick = false;
+        }
         FHeld = true;
         FPressed = true;
         Invalidate();
@@ -285,6 +288,13 @@ void TRadioButton::SetAlignment(TAlignment Value) {
 void TRadioButton::SetWordWrap(bool Value) {
     FWordWrap = Value;
     Invalidate();
+}
+
+void TRadioButton::WndProc(TMessage& Message) {
+    inherited::WndProc(Message);
+    // The focus checks a radio button unless a click brings it, which checks on release.
+    if (Message.Msg == WM_SETFOCUS && !FFocusByClick && !ComponentState().Contains(csDesigning))
+        SetChecked(true);
 }
 
 void TRadioButton::Paint() {

@@ -35,7 +35,8 @@ protected:
     void PaintCheckControl(bool Round, TCheckBoxState State, TAlignment Alignment, bool WordWrap);
 
     bool FPressed = false;
-    bool FHeld = false; // the left button went down on us and is not released yet
+    bool FHeld = false;         // the left button went down on us and is not released yet
+    bool FFocusByClick = false; // the focus comes from a press of the left button
 };
 
 class TButton : public TButtonControl {
@@ -110,6 +111,7 @@ public:
 protected:
     void Activate() override { SetChecked(true); }
     void Paint() override;
+    void WndProc(TMessage& Message) override;
 
 private:
     bool FChecked = false;

@@ -4,12 +4,21 @@
 
 #include "Region.h"
 #include "Surface.h"
+#include "Win32Styles.h"
 #include "Win32Types.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+// What reading another process's clipboard gave: the value (none when the owner offers no such
+// format), or the error code of the transfer that failed.
+template <class T>
+struct TForeignClipboard {
+    std::optional<T> Value;
+    DWORD Error = ERROR_SUCCESS;
+};
 
 class TBackend {
 public:
@@ -37,11 +46,15 @@ public:
     // (negative: no limit). Returns false when no input can ever arrive (nothing to wait for).
     virtual bool WaitForInput(int TimeoutMs) = 0;
 
-    // The system clipboard. This process took it over (its items are in the clipboard store).
-    virtual void ClipboardTaken() {}
-    // Another process owns the clipboard: the names of its formats, and the data of one.
-    virtual std::optional<std::vector<std::string>> ForeignClipboardFormats() { return {}; }
-    virtual std::optional<std::string> ForeignClipboardData(const std::string&) { return {}; }
+    // The system clipboard. This process took it over (its items are in the clipboard store);
+    // an error code (GetLastError's) when the display did not let it.
+    virtual DWORD ClipboardTaken() { return ERROR_SUCCESS; }
+    // Another process owns the clipboard (else nullopt): the names of its formats, and the data
+    // of one. A transfer that fails says why with an error code, and gives no data.
+    virtual std::optional<TForeignClipboard<std::vector<std::string>>> ForeignClipboardFormats() {
+        return {};
+    }
+    virtual TForeignClipboard<std::string> ForeignClipboardData(const std::string&) { return {}; }
 };
 
 // The backend in use. Backends install themselves when started.

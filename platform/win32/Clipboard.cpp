@@ -46,9 +46,16 @@ bool RequireOpen() {
     return Store().Open;
 }
 
+// The formats of another process that owns the clipboard (else nullopt); none readable when it
+// did not tell them, with the error set.
 std::optional<std::vector<std::string>> ForeignFormats() {
     auto* B = CurrentBackend();
-    return B ? B->ForeignClipboardFormats() : std::nullopt;
+    auto Foreign = B ? B->ForeignClipboardFormats() : std::nullopt;
+    if (!Foreign)
+        return std::nullopt;
+    if (Foreign->Error)
+        SetLastError(Foreign->Error);
+    return Foreign->Value.value_or(std::vector<std::string>());
 }
 } // namespace
 
@@ -128,11 +135,14 @@ HGLOBAL GetClipboardData(UINT Format) {
     if (S.Local)
         return nullptr;
     auto* B = CurrentBackend();
-    std::optional<std::string> Bytes =
-        B ? B->ForeignClipboardData(FormatName(Format)) : std::nullopt;
-    if (!Bytes)
+    if (!B)
         return nullptr;
-    HGLOBAL H = GlobalFromBytes(*Bytes);
+    TForeignClipboard<std::string> Read = B->ForeignClipboardData(FormatName(Format));
+    if (Read.Error)
+        SetLastError(Read.Error);
+    if (!Read.Value)
+        return nullptr;
+    HGLOBAL H = GlobalFromBytes(*Read.Value);
     if (H)
         S.Items[Format] = H;
     return H;
@@ -143,10 +153,13 @@ BOOL CloseClipboard() {
     if (!RequireOpen())
         return FALSE;
     S.Open = false;
-    if (S.Changed && S.Local)
-        if (auto* B = CurrentBackend())
-            B->ClipboardTaken();
+    const bool Taken = S.Changed && S.Local;
     S.Changed = false;
+    if (auto* B = CurrentBackend(); B && Taken)
+        if (DWORD Error = B->ClipboardTaken()) {
+            SetLastError(Error);
+            return FALSE;
+        }
     return TRUE;
 }
 

@@ -24,6 +24,10 @@ std::string SysErrorMessage(DWORD Code) {
         return "The handle is invalid";
     case ERROR_NOT_ENOUGH_MEMORY:
         return "Not enough memory resources are available to process this command";
+    case ERROR_INVALID_DATA:
+        return "The data is invalid";
+    case ERROR_TIMEOUT:
+        return "This operation returned because the timeout period expired";
     case ERROR_INVALID_PARAMETER:
         return "The parameter is incorrect";
     case ERROR_INVALID_WINDOW_HANDLE:

@@ -71,6 +71,10 @@ void ActivateTopLevel(TWnd* Top, WORD How) {
         return;
     }
     SetWindowPos(New, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The display gives the keyboard to the window that became active, even one that was on
+    // top already (a dialog that was shown before it was activated).
+    if (auto* B = CurrentBackend(); B && FindWnd(New))
+        B->TopLevelChanged(New);
     SendMessage(New, WM_NCACTIVATE, TRUE, 0);
     SendMessage(New, WM_ACTIVATE, MAKEWPARAM(How, IsIconic(New)), reinterpret_cast<LPARAM>(Old));
     TWnd* T = FindWnd(New);
@@ -135,9 +139,12 @@ static TWnd* SuccessorOf(TWnd& Leaving) {
     return nullptr;
 }
 
-void LeaveSubtree(TWnd& W, bool) {
+void LeaveSubtree(TWnd& W, bool Disabled) {
     auto& S = WinState();
-    if (!W.Parent && S.Active == W.Handle) {
+    // A disabled window stays active, and in its place, until another window is activated: a
+    // modal loop disables every window before its own comes up, and none may jump forward
+    // meanwhile.
+    if (!W.Parent && S.Active == W.Handle && !Disabled) {
         ActivateTopLevel(SuccessorOf(W), WA_ACTIVE);
         if (S.Active == W.Handle)
             ActivateTopLevel(nullptr, WA_INACTIVE);

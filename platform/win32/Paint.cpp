@@ -175,6 +175,13 @@ void PresentAll() {
     }
 }
 
+BOOL GdiFlush() {
+    PresentAll();
+    if (TBackend* B = CurrentBackend())
+        B->Flush();
+    return TRUE;
+}
+
 TWnd* NextWindowToPaint() {
     MergeLeftAreas();
     auto& S = WinState();

@@ -123,6 +123,8 @@ BOOL DeleteDC(HDC DC);
 int SaveDC(HDC DC);
 BOOL RestoreDC(HDC DC, int Saved);
 int GetDeviceCaps(HDC DC, int Index);
+// Hands every drawn pixel to the screen and waits until the display has taken it.
+BOOL GdiFlush();
 
 // Objects.
 HGDIOBJ SelectObject(HDC DC, HGDIOBJ Obj);
@@ -185,8 +187,7 @@ BOOL Polyline(HDC DC, const POINT* Points, int Count);
 BOOL Rectangle(HDC DC, int Left, int Top, int Right, int Bottom);
 BOOL Ellipse(HDC DC, int Left, int Top, int Right, int Bottom);
 // Corners are quarters of a CornerWidth x CornerHeight ellipse; pen and brush as Rectangle.
-BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth,
-               int CornerHeight);
+BOOL RoundRect(HDC DC, int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight);
 int FillRect(HDC DC, const RECT* Rect, HBRUSH Brush);
 int FrameRect(HDC DC, const RECT* Rect, HBRUSH Brush);
 BOOL InvertRect(HDC DC, const RECT* Rect);

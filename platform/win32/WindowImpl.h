@@ -164,7 +164,8 @@ void PostTo(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
 // Focus and capture bookkeeping when a window goes away or is hidden.
 void ForgetWindow(TWnd& W);
-// Moves focus, capture and activation out of a window that is hidden or disabled.
+// Moves focus and capture out of a window that is hidden or disabled, and the activation out of
+// one that is hidden.
 void LeaveSubtree(TWnd& W, bool Disabled);
 void ActivateTopLevel(TWnd* Top, WORD How);
 

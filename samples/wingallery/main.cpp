@@ -1,7 +1,9 @@
 // wingallery: two top-level windows with child windows that paint text, lines, a pattern-brush
 // background and a dotted XOR rubber band. --trace prints one line per message of interest.
-// --clip-put NAME TEXT / --clip-get NAME move data of a named clipboard format between processes.
+// --clip-put NAME TEXT / --clip-get NAME move data of a named clipboard format between processes;
+// --clip-put-file NAME PATH / --clip-get-file NAME PATH move the bytes of a file.
 #include "Canvas.h"
+#include "ClipboardCommands.h"
 #include "Labels.h"
 #include "Trace.h"
 
@@ -95,42 +97,12 @@ void QuitTimer(HWND, UINT, UINT_PTR, DWORD) {
     PostQuitMessage(0);
 }
 
-int ClipboardPut(const std::string& Name, const std::string& Text) {
-    UINT Format = RegisterClipboardFormat(Name.c_str());
-    HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, Text.size());
-    if (!Format || !Block || !OpenClipboard(nullptr))
-        throw EOSError("Cannot put data on the clipboard");
-    if (!Text.empty())
-        std::memcpy(GlobalLock(Block), Text.data(), Text.size());
-    GlobalUnlock(Block);
-    EmptyClipboard();
-    SetClipboardData(Format, Block);
-    CloseClipboard();
-    std::printf("clipboard-set\n");
-    std::fflush(stdout);
-    return RunLoop(); // keeps serving the data to other processes
-}
-
-int ClipboardGet(const std::string& Name) {
-    UINT Format = RegisterClipboardFormat(Name.c_str());
-    std::string Out = "(none)";
-    if (IsClipboardFormatAvailable(Format) && OpenClipboard(nullptr)) {
-        if (HGLOBAL Block = GetClipboardData(Format)) {
-            auto* Data = static_cast<const char*>(GlobalLock(Block));
-            Out = Data ? std::string(Data, GlobalSize(Block)) : std::string();
-            GlobalUnlock(Block);
-        }
-        CloseClipboard();
-    }
-    std::printf("clipboard: %s\n", Out.c_str());
-    return 0;
-}
 } // namespace
 
 int main(int Argc, char** Argv) {
     std::vector<std::string> Args(Argv + 1, Argv + Argc);
     try {
-        std::string ClipPut, ClipText, ClipGet, Snapshot;
+        std::string ClipPut, ClipText, ClipGet, ClipFile, Snapshot;
         int ExitAfter = 0;
         for (size_t I = 0; I < Args.size(); ++I) {
             auto Next = [&]() -> std::string {
@@ -143,24 +115,33 @@ int main(int Argc, char** Argv) {
             else if (Args[I] == "--clip-put") {
                 ClipPut = Next();
                 ClipText = Next();
+            } else if (Args[I] == "--clip-put-file") {
+                ClipPut = Next();
+                ClipText = FileContents(Next());
             } else if (Args[I] == "--clip-get")
                 ClipGet = Next();
-            else if (Args[I] == "--exit-after")
+            else if (Args[I] == "--clip-get-file") {
+                ClipGet = Next();
+                ClipFile = Next();
+            } else if (Args[I] == "--exit-after")
                 ExitAfter = std::stoi(Next());
             else if (Args[I] == "--snapshot")
                 Snapshot = Next();
             else
                 throw EConvertError("Unknown option " + Args[I] +
                                     " (use --trace, --clip-put NAME TEXT, --clip-get NAME, "
+                                    "--clip-put-file NAME PATH, --clip-get-file NAME PATH, "
                                     "--exit-after MS, --snapshot PNG)");
         }
         StartBackend();
         if (ExitAfter > 0)
             SetTimer(nullptr, 0, UINT(ExitAfter), QuitTimer);
         if (!ClipGet.empty())
-            return ClipboardGet(ClipGet);
-        if (!ClipPut.empty())
-            return ClipboardPut(ClipPut, ClipText);
+            return ClipboardGet(ClipGet, ClipFile);
+        if (!ClipPut.empty()) {
+            ClipboardPut(ClipPut, ClipText);
+            return RunLoop(); // keeps serving the data to other processes
+        }
         BuildGallery();
         PumpPending();
         TraceLine("ready");

@@ -1,7 +1,7 @@
 // pRVXDesigner's command line as a person meets it: --help, and, with no display to show its
 // windows on, an error that says so and how to run it instead (never a silent exit).
 #include "../support/FileBytes.h"
-#include "../support/TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ protected:
             EXPECT_NE(Text.find(Way), std::string::npos) << Way << " missing from:\n" << Text;
     }
 
-    const TTempFolder Temp{"rvx-demo-cli"};
+    const TTestFolder Temp;
     const fs::path Dir = Temp.Path();
 };
 } // namespace

@@ -4,14 +4,12 @@
 // saved over (answering No, then Yes) and opened again through the file dialogs.
 #include "FileBytes.h"
 #include "ReferenceImages.h"
+#include "TestFolder.h"
 #include "XvfbTest.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 namespace {
 const std::string Program = std::string(RVX_BIN_DIR) + "/pRVXDesigner";
@@ -32,12 +30,6 @@ constexpr TPoint FreeSpotOfForm2{340, 440};
 struct TWindowPlace {
     TRect Bounds;
     TPoint Client; // screen position of the client area's top-left corner
-};
-
-class DemoE2E : public XvfbTest {
-protected:
-    // A left click at a point of a window's client area (Button 3: a right click).
-    static std::string ClickAt(const TWindowPlace& Window, TPoint Client, int Button = 1);
 };
 
 struct TRunningDemo {
@@ -78,45 +70,39 @@ std::string At(TPoint P) {
     return std::to_string(P.X) + " " + std::to_string(P.Y);
 }
 
-std::string DemoE2E::ClickAt(const TWindowPlace& Window, TPoint Client, int Button) {
-    // At a person's pace: the program has handled the click before the next input.
-    return Xdo("mousemove " + At(Offset(Window.Client, Client)) + " click " +
-               std::to_string(Button) + " sleep 0.2");
+// The program's output so far, for a failure message.
+std::string TraceOf(const TRunningDemo& D) {
+    std::string Text = "\nthe program printed:";
+    for (const std::string& Line : D.Process->Lines())
+        Text += "\n  " + Line;
+    return Text;
 }
 
-// The program draws in its own time: look again until the picture matches or time runs out.
-std::string EventuallyMatches(const TXvfb& X, const TRect& Region, const std::string& Name) {
-    std::string Why;
-    for (int Try = 0; Try < 30; ++Try) {
-        Why = CompareWithReference(TakeScreenShot(X), Region, Name);
-        if (Why.empty())
-            return Why;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+class DemoE2E : public XvfbTest {
+protected:
+    // Real input from xdotool, then the program's word that it has handled it: the idle line
+    // after the last input message the input makes. Empty when both happened.
+    static std::string Input(TRunningDemo& D, const std::string& XdoArgs,
+                             const std::string& LastMessage) {
+        if (std::string Failed = Xdo(XdoArgs); !Failed.empty())
+            return Failed;
+        const std::string Line = "idle after " + LastMessage;
+        return D.Process->WaitForLine(Line) == Line ? "" : "no \"" + Line + "\" after " + XdoArgs;
     }
-    return Why;
-}
-
-// Waits until the region looks different from (or, with Differ false, the same as) Before.
-bool EventuallyChanges(const TXvfb& X, const TScreenShot& Before, const TRect& Region,
-                       bool Differ = true) {
-    for (int Try = 0; Try < 30; ++Try) {
-        if (RegionsMatch(TakeScreenShot(X), Before, Region) != Differ)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A left click at a point of a window's client area (Button 3: a right click).
+    static std::string ClickAt(TRunningDemo& D, const TWindowPlace& Window, TPoint Client,
+                               int Button = 1) {
+        return Input(D,
+                     "mousemove " + At(Offset(Window.Client, Client)) + " click " +
+                         std::to_string(Button),
+                     Button == 3 ? "WM_RBUTTONUP" : "WM_LBUTTONUP");
     }
-    return false;
-}
-
-// Waits until the file's text satisfies Check.
-template <class F>
-bool EventuallyHolds(const std::filesystem::path& Path, F Check) {
-    for (int Try = 0; Try < 30; ++Try) {
-        if (Check(ReadFileBytes(Path)))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Empty when the region of the screen looks as the reference picture Name.
+    std::string Matches(const TRect& Region, const std::string& Name) const {
+        return CompareWithReference(TakeScreenShot(*X), Region, Name, Out.Path());
     }
-    return false;
-}
+    TTestFolder Out; // actual pictures that did not match
+};
 
 TEST_F(DemoE2E, StartUpPlacesBothWindowsAndTheyLookAsTheReferences) {
     TRunningDemo D = StartDemo(*X);
@@ -125,27 +111,27 @@ TEST_F(DemoE2E, StartUpPlacesBothWindowsAndTheyLookAsTheReferences) {
     EXPECT_EQ(D.Form1.Bounds.Top, (1024 - D.Form1.Bounds.Height()) / 2);
     EXPECT_EQ(D.Form2.Bounds.Left, D.Form1.Bounds.Right - D.Form2.Bounds.Width() / 2);
     EXPECT_EQ(D.Form2.Bounds.Top, D.Form1.Bounds.Top + 150);
-    EXPECT_EQ(EventuallyMatches(*X, D.Form1.Bounds, "Form1"), "");
-    EXPECT_EQ(EventuallyMatches(*X, D.Form2.Bounds, "Form2"), "");
+    EXPECT_EQ(Matches(D.Form1.Bounds, "Form1"), "");
+    EXPECT_EQ(Matches(D.Form2.Bounds, "Form2"), "");
 }
 
 TEST_F(DemoE2E, EachTabShowsItsPage) {
     TRunningDemo D = StartDemo(*X);
     ASSERT_TRUE(D.Ready) << "the program did not report its windows";
-    EXPECT_EQ(ClickAt(D.Form1, FreeSpotOfForm1), ""); // Form1 in front of Form2
+    EXPECT_EQ(ClickAt(D, D.Form1, FreeSpotOfForm1), ""); // Form1 in front of Form2
     const TRect Pages = Offset(D.Form1.Client, PagesArea);
     // From the last page back to the first, so that every click changes the page.
     for (int Page = 6; Page >= 0; --Page) {
         SCOPED_TRACE(Page);
-        EXPECT_EQ(ClickAt(D.Form1, Tabs[Page]), "");
-        EXPECT_EQ(EventuallyMatches(*X, Pages, "Page" + std::to_string(Page + 1)), "");
+        EXPECT_EQ(ClickAt(D, D.Form1, Tabs[Page]), "");
+        EXPECT_EQ(Matches(Pages, "Page" + std::to_string(Page + 1)), "");
     }
 }
 
 TEST_F(DemoE2E, CheckBoxesTickAndUntickUnderTheMouse) {
     TRunningDemo D = StartDemo(*X);
     ASSERT_TRUE(D.Ready) << "the program did not report its windows";
-    EXPECT_EQ(ClickAt(D.Form1, FreeSpotOfForm1), "");
+    EXPECT_EQ(ClickAt(D, D.Form1, FreeSpotOfForm1), "");
     // "Visible", "Snap to grid" and "Show non-visual components" start ticked; the two trace
     // boxes do not. Each box's square, at the left of the box.
     const TPoint Boxes[] = {{38, 104}, {38, 129}, {28, 249}, {42, 413}, {198, 413}};
@@ -155,12 +141,13 @@ TEST_F(DemoE2E, CheckBoxesTickAndUntickUnderTheMouse) {
             Offset(D.Form1.Client, TRect{Box.X - 6, Box.Y - 6, Box.X + 6, Box.Y + 6});
         const TScreenShot Before = TakeScreenShot(*X);
         // A right click on the form first: the box's first left click still counts.
-        EXPECT_EQ(ClickAt(D.Form1, FreeSpotOfForm1, 3), "");
-        EXPECT_EQ(ClickAt(D.Form1, Box), "");
-        EXPECT_TRUE(EventuallyChanges(*X, Before, Square)) << "the click did not change the box";
-        EXPECT_EQ(Xdo("sleep 0.6"), ""); // a second click, not a double click
-        EXPECT_EQ(ClickAt(D.Form1, Box), "");
-        EXPECT_TRUE(EventuallyChanges(*X, Before, Square, false)) << "the box did not go back";
+        EXPECT_EQ(ClickAt(D, D.Form1, FreeSpotOfForm1, 3), "");
+        EXPECT_EQ(ClickAt(D, D.Form1, Box), "");
+        EXPECT_FALSE(RegionsMatch(TakeScreenShot(*X), Before, Square))
+            << "the click did not change the box";
+        // The second click lands beside the first, on the caption: a click, not a double click.
+        EXPECT_EQ(ClickAt(D, D.Form1, {Box.X + 14, Box.Y}), "");
+        EXPECT_TRUE(RegionsMatch(TakeScreenShot(*X), Before, Square)) << "the box did not go back";
     }
 }
 
@@ -168,74 +155,67 @@ TEST_F(DemoE2E, ClicksSwitchToTheHintsPageCheckTheCustomHintAndTypeItsText) {
     TRunningDemo D = StartDemo(*X);
     ASSERT_TRUE(D.Ready) << "the program did not report its windows";
     for (TPoint P : {FreeSpotOfForm1, Tabs[HintsPage], CustomHintBox, HintTextEdit})
-        EXPECT_EQ(ClickAt(D.Form1, P), "");
-    EXPECT_EQ(Xdo("key End BackSpace BackSpace"), "");
-    EXPECT_EQ(Xdo("type '<%s>'"), "");
-    EXPECT_EQ(EventuallyMatches(*X, D.Form1.Bounds, "Form1-Hints"), "");
+        EXPECT_EQ(ClickAt(D, D.Form1, P), "");
+    EXPECT_EQ(Input(D, "key End BackSpace BackSpace type '<%s>'", "WM_KEYUP 190"), "");
+    EXPECT_EQ(Matches(D.Form1.Bounds, "Form1-Hints"), "");
 }
 
 // The file dialogs start in the program's current folder: a name typed there and Enter.
 class DemoFilesE2E : public DemoE2E {
 protected:
-    void SetUp() override {
-        DemoE2E::SetUp();
-        char Template[] = "/tmp/rvx_demo_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(Template), nullptr);
-        Folder = Template;
-    }
-    void TearDown() override {
-        if (!Folder.empty())
-            std::filesystem::remove_all(Folder);
-    }
-    std::string ChooseFile(const std::string& Title, const std::string& Name) {
+    // The name typed into the dialog and Enter pressed at once, as a quick typist does: the
+    // dialog has the keyboard as soon as it shows.
+    static std::string ChooseFile(TRunningDemo& D, const std::string& Title,
+                                  const std::string& Name) {
         if (!WaitForWindow(Title))
             return "no \"" + Title + "\" dialog";
-        // At a person's pace: the typed name is on screen a moment before Enter confirms it.
-        const std::string Typed = Xdo("key ctrl+a") + Xdo("type '" + Name + "'");
-        X->Run("sleep 1");
-        return Typed + Xdo("key Return");
+        const std::string Dialog =
+            X->Output("xdotool search --onlyvisible --name '^" + Title + "$'");
+        if (X->Output("xdotool getwindowfocus") != Dialog)
+            return "the \"" + Title + "\" dialog does not have the keyboard";
+        // One xdotool command each, in this order (xdotool's type takes every word after it).
+        std::string Failed = Xdo("key ctrl+a");
+        Failed += Xdo("type '" + Name + "'");
+        Failed += Input(D, "key Return", "WM_KEYUP 13");
+        return Failed;
     }
-    std::string Answer(const char* Key) {
+    static std::string Answer(TRunningDemo& D, char Key) {
         if (!WaitForWindow("Confirmation"))
             return "no question";
-        return Xdo(std::string("sleep 0.3 key ") + Key);
+        return Input(D, std::string("key ") + Key, "WM_KEYUP " + std::to_string(Key - 'a' + 'A'));
     }
-    std::filesystem::path Folder;
+    TTestFolder Folder;
 };
 
 TEST_F(DemoFilesE2E, SaveFormAsksBeforeOverwritingAndOpenFormReadsTheFileBack) {
-    TRunningDemo D = StartDemo(*X, Folder);
+    TRunningDemo D = StartDemo(*X, Folder.Path().string());
     ASSERT_TRUE(D.Ready) << "the program did not report its windows";
     const std::filesystem::path File = Folder / "Sample.frm";
-    const auto IsForm2 = [](const std::string& Text) {
-        return Text.rfind("object Form2: TForm2", 0) == 0;
-    };
     for (TPoint P : {FreeSpotOfForm1, ActivateButton, Tabs[SaveLoadPage], SaveButton})
-        EXPECT_EQ(ClickAt(D.Form1, P), "");
-    EXPECT_EQ(ChooseFile("Save As", "Sample"), ""); // the dialog adds the extension
-    ASSERT_TRUE(EventuallyHolds(File, IsForm2)) << ReadFileBytes(File);
+        EXPECT_EQ(ClickAt(D, D.Form1, P), "");
+    EXPECT_EQ(ChooseFile(D, "Save As", "Sample"), ""); // the dialog adds the extension
     const std::string Saved = ReadFileBytes(File);
+    ASSERT_EQ(Saved.rfind("object Form2: TForm2", 0), 0u) << Saved << TraceOf(D);
     EXPECT_NE(Saved.find("Caption = 'Button3'"), std::string::npos);
 
     // Over an existing file: No leaves it alone, Yes writes it.
     WriteFileBytes(File, "older text");
-    EXPECT_EQ(ClickAt(D.Form1, SaveButton), "");
-    EXPECT_EQ(ChooseFile("Save As", "Sample"), "");
-    EXPECT_EQ(Answer("n"), "");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(ClickAt(D, D.Form1, SaveButton), "");
+    EXPECT_EQ(ChooseFile(D, "Save As", "Sample"), "");
+    EXPECT_EQ(Answer(D, 'n'), "");
     EXPECT_EQ(ReadFileBytes(File), "older text");
-    EXPECT_EQ(ClickAt(D.Form1, SaveButton), "");
-    EXPECT_EQ(ChooseFile("Save As", "Sample"), "");
-    EXPECT_EQ(Answer("y"), "");
-    EXPECT_TRUE(EventuallyHolds(File, [&](const std::string& Text) { return Text == Saved; }));
+    EXPECT_EQ(ClickAt(D, D.Form1, SaveButton), "");
+    EXPECT_EQ(ChooseFile(D, "Save As", "Sample"), "");
+    EXPECT_EQ(Answer(D, 'y'), "");
+    EXPECT_EQ(ReadFileBytes(File), Saved);
 
     // Opened after an edit of the file, Form2 shows what the file now says.
     std::string Edited = Saved;
     Edited.replace(Edited.find("Caption = 'Button3'"), 19, "Caption = 'Opened'");
     WriteFileBytes(File, Edited);
-    EXPECT_EQ(ClickAt(D.Form1, OpenButton), "");
-    EXPECT_EQ(ChooseFile("Open", "Sample.frm"), "");
-    EXPECT_EQ(ClickAt(D.Form2, FreeSpotOfForm2), ""); // Form2 in front of Form1
-    EXPECT_EQ(EventuallyMatches(*X, D.Form2.Bounds, "Form2-Opened"), "");
+    EXPECT_EQ(ClickAt(D, D.Form1, OpenButton), "");
+    EXPECT_EQ(ChooseFile(D, "Open", "Sample.frm"), "");
+    EXPECT_EQ(ClickAt(D, D.Form2, FreeSpotOfForm2), ""); // Form2 in front of Form1
+    EXPECT_EQ(Matches(D.Form2.Bounds, "Form2-Opened"), "");
 }
 } // namespace

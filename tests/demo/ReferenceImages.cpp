@@ -9,7 +9,7 @@
 
 namespace {
 // A channel may be off by this much before the pixel counts as different.
-constexpr int ChannelTolerance = 40;
+constexpr int ChannelTolerance = 8;
 // The share of pixels that may differ: antialiased text edges.
 constexpr double DifferingShare = 0.004;
 
@@ -56,7 +56,8 @@ bool RegionsMatch(const TScreenShot& A, const TScreenShot& B, const TRect& Regio
 }
 
 std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
-                                 const std::string& Name) {
+                                 const std::string& Name,
+                                 const std::filesystem::path& ActualFolder) {
     TPixelBuffer Actual = Crop(Shot, Region);
     const char* Update = std::getenv("RVX_UPDATE_REFERENCES");
     if (Update && std::string(Update) == "1") {
@@ -69,7 +70,7 @@ std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
     } catch (const Exception& E) {
         return "no reference picture " + Name + ": " + E.Message();
     }
-    std::string ActualPath = std::string(RVX_BIN_DIR) + "/demo-e2e-" + Name + ".png";
+    const std::string ActualPath = (ActualFolder / (Name + ".png")).string();
     if (Expected.Width() != Actual.Width() || Expected.Height() != Actual.Height()) {
         WritePng(ActualPath, Actual.Surface());
         return Name + ": size " + std::to_string(Actual.Width()) + "x" +
@@ -79,10 +80,8 @@ std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
     }
     const size_t Differing = CountDiffering(Actual, Expected);
     const size_t Total = size_t(Actual.Width()) * size_t(Actual.Height());
-    if (FewDiffer(Differing, Actual)) {
-        std::filesystem::remove(ActualPath);
+    if (FewDiffer(Differing, Actual))
         return {};
-    }
     WritePng(ActualPath, Actual.Surface());
     return Name + ": " + std::to_string(Differing) + " of " + std::to_string(Total) +
            " pixels differ (actual picture: " + ActualPath + ")";

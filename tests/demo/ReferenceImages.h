@@ -7,12 +7,14 @@
 
 #include "rtl/Types.h"
 
+#include <filesystem>
 #include <string>
 
 // Empty when the region of the shot matches reference/Name.png: same size, and at most a few
 // pixels (font rendering) differ by more than a small amount. Otherwise says what differs and
-// leaves the actual picture in the build tree.
+// leaves the actual picture, Name.png, in ActualFolder.
 std::string CompareWithReference(const TScreenShot& Shot, const TRect& Region,
-                                 const std::string& Name);
+                                 const std::string& Name,
+                                 const std::filesystem::path& ActualFolder);
 // True when the region looks the same in both shots (within the same tolerance).
 bool RegionsMatch(const TScreenShot& A, const TScreenShot& B, const TRect& Region);

@@ -3,6 +3,7 @@
 // text form file and read back through the module.
 #include "../support/FileBytes.h"
 #include "DemoFixture.h"
+#include "TestFolder.h"
 
 #include "../platform/vcl/ModalScript.h"
 
@@ -19,9 +20,7 @@ using TStep = std::function<void()>;
 class DemoSaveLoad : public DemoScenario {
 protected:
     void SetUp() override {
-        char Template[] = "/tmp/rvx_demo_XXXXXX";
-        ASSERT_NE(mkdtemp(Template), nullptr);
-        Folder = Template;
+        Folder = Files.Path().string();
         OldFolder = std::filesystem::current_path();
         std::filesystem::current_path(Folder);
         DemoScenario::SetUp();
@@ -30,7 +29,6 @@ protected:
     void TearDown() override {
         DemoScenario::TearDown();
         std::filesystem::current_path(OldFolder);
-        std::filesystem::remove_all(Folder);
     }
     template <class F>
     static F* Active() {
@@ -70,6 +68,7 @@ protected:
         };
     }
 
+    TTestFolder Files;
     std::string Folder;
     std::filesystem::path OldFolder;
 };

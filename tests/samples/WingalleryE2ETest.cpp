@@ -1,7 +1,11 @@
 // wingallery under Xvfb, driven with real X input from xdotool: the trace lines, the rubber
-// band on the screen and the pattern dots, and a named clipboard format between two processes.
+// band on the screen and the pattern dots, and a named clipboard format between two processes:
+// short text, ten megabytes sent in pieces, and an owner that does not answer.
+#include "FileBytes.h"
+#include "TestFolder.h"
 #include "XvfbTest.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -70,6 +74,10 @@ TEST_F(WingalleryE2E, KeysWheelAndRightClickReachTheFocusedCanvas) {
     EXPECT_EQ(Xdo("key a"), "");
     EXPECT_EQ(G.Process->WaitForLine("WM_KEYDOWN canvas"), "WM_KEYDOWN canvas 65");
     EXPECT_EQ(G.Process->WaitForLine("WM_CHAR canvas"), "WM_CHAR canvas 97");
+    // A character the keyboard has no key for: xdotool binds a spare key to it for the moment,
+    // and the program must read the changed keyboard to see it.
+    EXPECT_EQ(Xdo("type 'é'"), "");
+    EXPECT_EQ(G.Process->WaitForLine("WM_CHAR canvas"), "WM_CHAR canvas 233");
     EXPECT_EQ(Xdo("click 5"), "");
     EXPECT_EQ(G.Process->WaitForLine("WM_MOUSEWHEEL"), "WM_MOUSEWHEEL canvas -120");
     EXPECT_EQ(Xdo("click 3"), "");
@@ -88,5 +96,38 @@ TEST_F(WingalleryE2E, TwoProcessesExchangeDataOfANamedClipboardFormat) {
     EXPECT_EQ(Reader.Wait(), 0);
     TChild Other(X->Name(), {Gallery, "--clip-get", "Some Other Format"});
     EXPECT_EQ(Other.WaitForLine("clipboard: "), "clipboard: (none)");
+}
+
+TEST_F(WingalleryE2E, TwoProcessesExchangeTenMegabytesInPieces) {
+    const TTestFolder Files;
+    // Every byte value, zeros included, in an order that shows a piece out of place.
+    std::string Data(10 << 20, '\0');
+    uint32_t Next = 1;
+    for (char& C : Data) {
+        Next = Next * 1103515245u + 12345u;
+        C = char(Next >> 24);
+    }
+    WriteFileBytes(Files / "sent.bin", Data);
+    const std::string Format = "RVX-FormBench Controls";
+    TChild Owner(X->Name(), {Gallery, "--clip-put-file", Format, (Files / "sent.bin").string(),
+                             "--exit-after", "30000"});
+    ASSERT_EQ(Owner.WaitForLine("clipboard-set"), "clipboard-set");
+    TChild Reader(X->Name(), {Gallery, "--clip-get-file", Format, (Files / "got.bin").string()});
+    EXPECT_EQ(Reader.WaitForLine("clipboard", 20000), "clipboard: 10485760 bytes");
+    EXPECT_EQ(Reader.Wait(), 0);
+    EXPECT_TRUE(ReadFileBytes(Files / "got.bin") == Data) << "the data came back changed";
+}
+
+TEST_F(WingalleryE2E, AnOwnerThatDoesNotAnswerIsAnError) {
+    const std::string Format = "RVX-FormBench Controls";
+    TChild Owner(X->Name(), {Gallery, "--clip-put", Format, "text", "--exit-after", "30000"});
+    ASSERT_EQ(Owner.WaitForLine("clipboard-set"), "clipboard-set");
+    kill(Owner.Pid(), SIGSTOP);
+    // The reader says so once its wait of two seconds is over.
+    TChild Reader(X->Name(), {Gallery, "--clip-get", Format});
+    EXPECT_EQ(Reader.WaitForLine("clipboard", 3500),
+              "clipboard-error: This operation returned because the timeout period expired");
+    EXPECT_EQ(Reader.Wait(), 1);
+    kill(Owner.Pid(), SIGCONT);
 }
 } // namespace

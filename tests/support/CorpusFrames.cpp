@@ -1,4 +1,5 @@
 #include "CorpusFrames.h"
+#include "TestRequirements.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +8,7 @@
 namespace {
 
 std::filesystem::path CorpusFolder() {
-    return std::filesystem::path(RVX_SHARED_DIR) / "corpus";
+    return SharedFolder() / "corpus";
 }
 
 // The manifest's last column: the file's features, comma separated.

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// Starts Xvfb on a free display number; Ok() is false (with Why()) when it cannot.
+// Starts Xvfb on a display it picks itself (-displayfd), so test processes running at the same
+// time never share one; Ok() is false (with Why()) when it cannot.
 class TXvfb {
 public:
     TXvfb();
@@ -16,6 +17,8 @@ public:
     const std::string& Name() const { return FName; } // ":N"
     // Runs a shell command with DISPLAY set to this display; its exit code.
     int Run(const std::string& Command) const;
+    // Runs a shell command with DISPLAY set to this display; what it printed.
+    std::string Output(const std::string& Command) const;
 
 private:
     int FPid = -1;
@@ -30,9 +33,13 @@ public:
     TChild(const std::string& Display, const std::vector<std::string>& Argv,
            const std::string& WorkDir = {});
     ~TChild();
-    // Reads lines until one equals Line or starts with it; empty when TimeoutMs passes first.
+    TChild(const TChild&) = delete;
+    TChild& operator=(const TChild&) = delete;
+    // Reads lines until one equals Line or starts with it; empty when TimeoutMs passes first or
+    // the program ends.
     std::string WaitForLine(const std::string& Prefix, int TimeoutMs = 5000);
     const std::vector<std::string>& Lines() const { return FLines; }
+    int Pid() const { return FPid; }
     // Waits for the program to end; its exit code (-1 on timeout).
     int Wait(int TimeoutMs = 5000);
 

@@ -1,7 +1,8 @@
 // formconv as scripts use it: its fixed command line, exit codes, messages, standard input and
 // output, and that a failed conversion never leaves a partial output file.
 #include "../support/FileBytes.h"
-#include "../support/TempFolder.h"
+#include "TestFolder.h"
+#include "TestRequirements.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 const std::string Formconv = std::string(RVX_BIN_DIR) + "/formconv";
-const fs::path Corpus = fs::path(RVX_SHARED_DIR) / "corpus";
+const fs::path Corpus = SharedFolder() / "corpus";
 
 struct TResult {
     int Status = -1;
@@ -43,8 +44,7 @@ protected:
         return {WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFileBytes(Out), ReadFileBytes(Err)};
     }
 
-    const TTempFolder FTemp{"rvx-formconv"};
-    const fs::path FDir = FTemp.Path();
+    TTestFolder FDir;
 };
 
 const std::string Form = "object Form1: TForm1\r\n  Caption = 'Hi'\r\nend\r\n";
@@ -66,6 +66,7 @@ TEST_F(Formconv_, ConvertsBetweenAllThreeFormsAndDetectsThem) {
 }
 
 TEST_F(Formconv_, StandardInputAndOutput) {
+    RVX_REQUIRE_SHARED_FOLDER();
     TResult Binary = Run("--to binary - -", Form);
     ASSERT_EQ(Binary.Status, 0) << Binary.Err;
     TResult Text = Run("--to text - -", Binary.Out);
@@ -93,6 +94,7 @@ TEST_F(Formconv_, UsageErrorsExitWithTwo) {
 }
 
 TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
+    RVX_REQUIRE_SHARED_FOLDER();
     WriteFileBytes(File("out"), "previous content");
     struct Case {
         std::string Input;
@@ -129,7 +131,7 @@ TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
     EXPECT_EQ(Missing.Status, 1);
     EXPECT_NE(Missing.Err.find("Cannot open file"), std::string::npos);
     size_t Left = 0;
-    for ([[maybe_unused]] const auto& Entry : fs::directory_iterator(FDir))
+    for ([[maybe_unused]] const auto& Entry : fs::directory_iterator(FDir.Path()))
         ++Left;
     EXPECT_EQ(Left, 4u); // out and the three files of Run
 }

@@ -1,10 +1,14 @@
-// Every real form file of the corpus through a design module: files whose classes are all
-// registered load into a root and save back with every component, name, class, place and handler
-// name kept, and so does a second load and save of what was saved; files with unknown classes
-// are offered to the host's frame query and then fail with the module's message; nothing crashes.
-// The share that round-trips and every difference from the source are printed.
+// Every real form file of the corpus through a design module, against a list of what each file
+// does (ModuleCorpusExpected.tsv beside this file): the files listed as round trips load into a
+// root and save back with every component, name, class, place and handler name kept, and so does
+// a second load and save of what was saved; every other file fails with the message listed for
+// it (a file with an unknown class after the host's frame query was asked for it). A file that
+// does better or worse than listed fails the test, so the list says what works. With
+// RVX_UPDATE_EXPECTED=1 the test writes the list from what the files do now (see the README of
+// the reference pictures for the same way of working): read the changes before committing.
 #include "CorpusFrames.h"
 #include "FormTextTree.h"
+#include "TestRequirements.h"
 
 #include "../../platform/classes/StreamFormatSupport.h"
 
@@ -19,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -68,34 +74,69 @@ public:
     }
 };
 
-enum class TOutcome { NotParsed, RoundTrip, UnknownClass, NotLoaded };
-
-TComponent* CreateRoot(bool Frame) {
-    if (Frame)
-        return TFrame::Create(nullptr);
-    return TForm::Create(nullptr);
-}
+// What a file does, as the list writes it: "round trip", or the message it fails with.
+const std::string RoundTrip = "round trip";
 
 struct TFileResult {
-    std::string Name;
-    TOutcome Outcome = TOutcome::NotLoaded;
-    std::string Detail;
-    TFormTextDiff Diff;
+    std::string Name;    // "<owner>__<repo>/<file>", as in the corpus manifest
+    std::string Outcome; // RoundTrip, or the message
+    TFormTextDiff Diff;  // of a round trip
 };
+
+const std::filesystem::path ExpectedList = std::filesystem::path(RVX_SOURCE_DIR) / "tests" /
+                                           "module" / "corpus" / "ModuleCorpusExpected.tsv";
+
+// The list: one "file<TAB>outcome" line per file; lines starting with # are comments.
+std::map<std::string, std::string> ReadExpected() {
+    std::map<std::string, std::string> Expected;
+    std::istringstream Lines(ReadFileBytes(ExpectedList));
+    for (std::string Line; std::getline(Lines, Line);) {
+        const size_t Tab = Line.find('\t');
+        if (Line.empty() || Line[0] == '#' || Tab == std::string::npos)
+            continue;
+        Expected[Line.substr(0, Tab)] = Line.substr(Tab + 1);
+    }
+    return Expected;
+}
+
+void WriteExpected(const std::map<std::string, TFileResult>& Results) {
+    std::string Text = "# What each corpus file does through a design module: \"" + RoundTrip +
+                       "\", or the message it fails with.\n"
+                       "# Written by RVX_UPDATE_EXPECTED=1 build/bin/module_corpus_tests.\n";
+    for (const auto& [Name, Result] : Results)
+        Text += Name + "\t" + Result.Outcome + "\n";
+    WriteFileBytes(ExpectedList, Text);
+}
+
+bool UpdatingExpected() {
+    const char* Update = std::getenv("RVX_UPDATE_EXPECTED");
+    return Update && std::string_view(Update) == "1";
+}
 
 class ModuleCorpus : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterStockControls(); }
+    void SetUp() override {
+        RegisterStockControls();
+        FFrameHost.reset(TForm::Create(nullptr));
+    }
+
+    // A plain form, or a frame placed on a form first as a host places it.
+    TComponent* CreateRoot(bool Frame) const {
+        if (!Frame)
+            return TForm::Create(nullptr);
+        TFrame* Root = TFrame::Create(nullptr);
+        Root->SetParent(FFrameHost.get());
+        return Root;
+    }
 
     TFileResult Check(const std::filesystem::path& Path) {
-        TFileResult Result{Path.filename().string()};
+        TFileResult Result{CorpusName(Path)};
         const std::string Source = ReadFileBytes(Path);
         std::string Canonical;
         try {
             Canonical = CanonicalText(Source);
         } catch (const Exception& E) {
-            Result.Outcome = TOutcome::NotParsed;
-            Result.Detail = E.Message();
+            Result.Outcome = "does not parse: " + E.Message();
             return Result;
         }
         TOwnedPtr<TCorpusHost> Host(TCorpusHost::Create(nullptr));
@@ -111,18 +152,17 @@ protected:
             Fill(In, Source);
             Module->LoadFromStream(In);
         } catch (const EClassNotFound& E) {
-            Result.Outcome = TOutcome::UnknownClass;
-            Result.Detail = E.Message();
+            Result.Outcome = E.Message();
             CheckUnknownClass(Result, Host->Queries);
             return Result;
         } catch (const Exception& E) {
-            Result.Detail = E.Message();
+            Result.Outcome = E.Message();
             return Result;
         }
         TMemoryStream Saved;
         Module->SaveToStream(Saved, sofText);
         const std::string SavedText = StreamBytes(Saved);
-        Result.Outcome = TOutcome::RoundTrip;
+        Result.Outcome = RoundTrip;
         Result.Diff = DiffFormText(*ParseFormText(Canonical), *ParseFormText(SavedText));
         // A root that is not designing takes the stream's name unless another form has it.
         Module->SetRoot(nullptr);
@@ -135,16 +175,16 @@ protected:
     static void CheckUnknownClass(const TFileResult& Result,
                                   const std::vector<std::string>& Queries) {
         const std::string Prefix = "Class ", Suffix = " not found";
-        ASSERT_EQ(Result.Detail.rfind(Prefix, 0), 0u) << Result.Name << ": " << Result.Detail;
-        std::string ClassName = Result.Detail.substr(
-            Prefix.size(), Result.Detail.size() - Prefix.size() - Suffix.size());
+        ASSERT_EQ(Result.Outcome.rfind(Prefix, 0), 0u) << Result.Name << ": " << Result.Outcome;
+        std::string ClassName = Result.Outcome.substr(
+            Prefix.size(), Result.Outcome.size() - Prefix.size() - Suffix.size());
         EXPECT_EQ(GetClass(ClassName), nullptr) << Result.Name;
         ASSERT_FALSE(Queries.empty()) << Result.Name;
         EXPECT_EQ(Queries.back(), ClassName + " load") << Result.Name;
     }
 
     // What was saved loads into a fresh root and saves to the same components and handlers.
-    static void CheckStable(const std::string& SavedText, bool Frame) {
+    void CheckStable(const std::string& SavedText, bool Frame) const {
         TOwnedPtr<TRVXModule> Module(TRVXModule::Create(nullptr));
         TOwnedPtr<TComponent> Root(CreateRoot(Frame));
         Module->SetModuleName(RootClassName(SavedText));
@@ -170,51 +210,63 @@ protected:
     }
 
     THeadlessBackend Display;
+    TOwnedPtr<TForm> FFrameHost;
 };
 
-TEST_F(ModuleCorpus, RegisteredFormsRoundTripAndUnknownClassesFailClearly) {
-    std::vector<TFileResult> Results;
-    for (const auto& Entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm"))
-        if (Entry.path().extension() == ".dfm")
-            Results.push_back(Check(Entry.path()));
-
-    std::map<TOutcome, int> Count;
-    for (const auto& Result : Results)
-        ++Count[Result.Outcome];
-    std::cout << "corpus forms through the module: " << Count[TOutcome::RoundTrip] << " of "
-              << Results.size() << " load and save back; " << Count[TOutcome::UnknownClass]
-              << " stop at an unknown class, " << Count[TOutcome::NotLoaded]
-              << " at another reader error, " << Count[TOutcome::NotParsed] << " do not parse\n";
-    for (const auto& Result : Results) {
-        if (Result.Outcome == TOutcome::RoundTrip) {
-            std::cout << "  round trip " << Result.Name << "\n";
-            for (const auto& D : Result.Diff.Dropped)
-                std::cout << "    dropped " << D << "\n";
-            for (const auto& D : Result.Diff.Changed)
-                std::cout << "    changed " << D << "\n";
-            for (const auto& D : Result.Diff.Structure)
-                std::cout << "    structure " << D << "\n";
-            for (const auto& D : Result.Diff.Reordered)
-                std::cout << "    reordered " << D << "\n";
-        } else if (Result.Outcome == TOutcome::NotLoaded || Result.Outcome == TOutcome::NotParsed) {
-            std::cout << "  " << Result.Name << ": " << Result.Detail << "\n";
-        }
-    }
-    EXPECT_EQ(Results.size(), 269u);
-    EXPECT_GT(CorpusFrameFiles().size(), 10u);
-    EXPECT_EQ(Count[TOutcome::NotParsed], 0);
-    // Grows as the stock controls publish more of their properties.
-    EXPECT_GE(Count[TOutcome::RoundTrip], 3);
-    for (const auto& Result : Results) {
-        SCOPED_TRACE(Result.Name);
-        if (Result.Outcome == TOutcome::NotLoaded) {
-            EXPECT_FALSE(Result.Detail.empty());
-        }
-        if (Result.Outcome != TOutcome::RoundTrip)
+// What the round trips leave out or change of the stock controls' properties, for a look.
+void PrintRoundTrips(const std::map<std::string, TFileResult>& Results) {
+    for (const auto& [Name, Result] : Results) {
+        if (Result.Outcome != RoundTrip || Result.Diff.Empty())
             continue;
-        ExpectModuleKept(Result.Diff);
+        std::cout << "  round trip " << Name << "\n";
+        for (const auto& D : Result.Diff.Dropped)
+            std::cout << "    dropped " << D << "\n";
+        for (const auto& D : Result.Diff.Changed)
+            std::cout << "    changed " << D << "\n";
+        for (const auto& D : Result.Diff.Reordered)
+            std::cout << "    reordered " << D << "\n";
     }
+}
+
+TEST_F(ModuleCorpus, EachFileRoundTripsOrFailsAsListed) {
+    RVX_REQUIRE_SHARED_FOLDER();
+    std::map<std::string, TFileResult> Results;
+    for (const auto& Entry :
+         std::filesystem::recursive_directory_iterator(SharedFolder() / "corpus" / "dfm"))
+        if (Entry.path().extension() == ".dfm") {
+            TFileResult Result = Check(Entry.path());
+            Results[Result.Name] = std::move(Result);
+        }
+    ASSERT_EQ(Results.size(), 269u);
+    EXPECT_GT(CorpusFrameFiles().size(), 10u);
+    size_t RoundTrips = 0;
+    for (const auto& [Name, Result] : Results) {
+        if (Result.Outcome != RoundTrip)
+            continue;
+        SCOPED_TRACE(Name);
+        ExpectModuleKept(Result.Diff);
+        ++RoundTrips;
+    }
+    std::cout << "corpus forms through the module: " << RoundTrips << " of " << Results.size()
+              << " load and save back\n";
+    PrintRoundTrips(Results);
+    if (UpdatingExpected()) {
+        WriteExpected(Results);
+        std::cout << "wrote " << ExpectedList.string() << "\n";
+        return;
+    }
+
+    const std::map<std::string, std::string> Expected = ReadExpected();
+    for (const auto& [Name, Result] : Results) {
+        auto Listed = Expected.find(Name);
+        if (Listed == Expected.end())
+            ADD_FAILURE() << Name << " is not listed; it does: " << Result.Outcome;
+        else if (Listed->second != Result.Outcome)
+            ADD_FAILURE() << Name << " is listed as \"" << Listed->second << "\" but does: \""
+                          << Result.Outcome << "\"";
+    }
+    for (const auto& [Name, Outcome] : Expected)
+        EXPECT_TRUE(Results.contains(Name)) << Name << " is listed but not in the corpus";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Replacing a file all at once: the content, the mode and links survive, a failure leaves the old
 // file and no temporary behind.
 #include "../../support/FileBytes.h"
-#include "../../support/TempFolder.h"
+#include "TestFolder.h"
 
 #include "classes/AtomicFile.h"
 #include "rtl/Exceptions.h"
@@ -35,7 +35,7 @@ protected:
         return Names;
     }
 
-    const TTempFolder Temp{"rvx-atomic"};
+    const TTestFolder Temp;
     const fs::path Dir = Temp.Path();
 };
 } // namespace

@@ -2,6 +2,7 @@
 // real text form, the peer reads our binary into the text it makes of its own binary, and we read
 // the peer's binary into the text we make of ours.
 #include "StreamFormatSupport.h"
+#include "TestFolder.h"
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -71,26 +72,8 @@ bool RunPeer(const std::string& Peer, std::vector<std::string> Args) {
     return WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
 }
 
-// Builds the peer once into the build tree; empty when fpc is missing.
-std::string PeerProgram() {
-    static const std::string Program = [] {
-        if (std::system("command -v fpc >/dev/null 2>&1") != 0)
-            return std::string();
-        fs::path Out = fs::path(RVX_BIN_DIR).parent_path() / "fpc-peer";
-        std::string Command = "sh '" + (SharedDir / "tools" / "fpc-peer" / "build.sh").string() +
-                              "' '" + Out.string() + "'";
-        FILE* Pipe = popen(Command.c_str(), "r");
-        char Line[4096] = {};
-        bool Read = Pipe && std::fgets(Line, sizeof Line, Pipe);
-        if (Pipe)
-            pclose(Pipe);
-        std::string Path = Read ? std::string(Line) : std::string();
-        while (!Path.empty() && (Path.back() == '\n' || Path.back() == '\r'))
-            Path.pop_back();
-        return Path;
-    }();
-    return Program;
-}
+// The peer, built with the tests; empty when fpc was not there when the build was configured.
+const std::string PeerProgram = RVX_PEER_PROGRAM;
 
 struct TOutcome {
     std::string Name;
@@ -132,12 +115,13 @@ TOutcome CrossCheck(const std::string& Peer, const fs::path& Path, const fs::pat
 } // namespace
 
 TEST(CorpusPeer, PeerAndWeReadEachOthersBinary) {
-    std::string Peer = PeerProgram();
-    if (Peer.empty())
-        GTEST_SKIP() << "fpc is not installed (setup.sh installs fp-compiler): no peer to compare";
+    RVX_REQUIRE_SHARED_FOLDER();
+    RVX_REQUIRE(PeerProgram.empty() ? "fpc was not installed when the build was configured "
+                                      "(setup.sh installs fp-compiler): no peer to compare"
+                                    : "");
+    const std::string& Peer = PeerProgram;
     std::vector<fs::path> Files = CorpusFiles("dfm");
-    char Pattern[] = "/tmp/rvx-peer-XXXXXX";
-    fs::path Work = mkdtemp(Pattern);
+    const TTestFolder Work;
     // A few files at a time: most of the time is spent in the peer's processes.
     const size_t Lanes = 4;
     std::vector<TOutcome> Outcomes(Files.size());
@@ -156,7 +140,6 @@ TEST(CorpusPeer, PeerAndWeReadEachOthersBinary) {
     }
     for (auto& Lane : Running)
         Lane.get();
-    fs::remove_all(Work);
     for (const TOutcome& O : Outcomes)
         EXPECT_TRUE(O.Failure.empty()) << O.Name << ": " << O.Failure;
 }

@@ -55,6 +55,7 @@ std::set<std::string> ManifestWith(const std::string& Feature) {
 } // namespace
 
 TEST(Corpus, DelphiTextFormsComeBackByteForByte) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::vector<std::filesystem::path> Files = CorpusFiles("dfm");
     ASSERT_EQ(Files.size(), 269u);
     for (const auto& Path : Files) {
@@ -82,6 +83,7 @@ TEST(Corpus, DelphiTextFormsComeBackByteForByte) {
 }
 
 TEST(Corpus, DelphiBinaryFormsComeBackByteForByte) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::set<std::string> Damaged = ManifestWith("crlf-corrupt");
     ASSERT_EQ(Damaged.size(), 2u);
     std::vector<std::filesystem::path> Files = CorpusFiles("dfm-binary");
@@ -115,6 +117,7 @@ TEST(Corpus, DelphiBinaryFormsComeBackByteForByte) {
 }
 
 TEST(Corpus, LazarusFormsRead) {
+    RVX_REQUIRE_SHARED_FOLDER();
     // Its picture data lost their "Name = {" lines: no reader can take it.
     const std::string Damaged =
         "alberteije__T2TiERP-2-Lazarus/Retaguarda__Cliente__Agenda__Tela__UAgendaCompromisso.lfm";

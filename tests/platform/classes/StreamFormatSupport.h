@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../../support/FileBytes.h"
+#include "TestRequirements.h"
 #include "classes/MemoryStream.h"
 #include "classes/StreamFormat.h"
 
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-inline const std::filesystem::path SharedDir = RVX_SHARED_DIR;
+inline const std::filesystem::path SharedDir = SharedFolder();
 
 inline std::string WithoutCR(std::string Text) {
     std::erase(Text, '\r');

@@ -24,6 +24,7 @@ bool Contains(const std::string& Haystack, std::string_view Needle) {
 // needs codes from 128 up is UTF-8 text with every code kept (the peer writes UTF-16 and drops
 // codes beyond U+FFFF).
 TEST(StreamFormatVectors, TextToBinaryMatchesThePeer) {
+    RVX_REQUIRE_SHARED_FOLDER();
     const std::map<std::string, std::vector<std::string_view>> Differences = {
         {"03-float-suffixes",
          {std::string_view("\x0F\x00\x00\xC0\x3F", 5),
@@ -58,6 +59,7 @@ TEST(StreamFormatVectors, TextToBinaryMatchesThePeer) {
 }
 
 TEST(StreamFormatVectors, ResourceVectorsMatchThePeer) {
+    RVX_REQUIRE_SHARED_FOLDER();
     for (std::string Stem : {"13-nested", "14-inherited-inline"}) {
         SCOPED_TRACE(Stem);
         EXPECT_EQ(TextToResource(Vector(Stem + ".txt")), Vector(Stem + ".res"));
@@ -68,6 +70,7 @@ TEST(StreamFormatVectors, ResourceVectorsMatchThePeer) {
 // Inputs the peer rejects: the order index of a collection item is read (Delphi writes it);
 // the others fail with the place of the fault.
 TEST(StreamFormatVectors, TextThePeerRejects) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::string Binary = TextToBinary(Vector("91-collection-item-index.txt"));
     EXPECT_TRUE(Contains(BinaryToText(Binary), "    item [3]\r\n"));
     const std::pair<const char*, const char*> Rejected[] = {
@@ -87,6 +90,7 @@ TEST(StreamFormatVectors, TextThePeerRejects) {
 
 // Binary-only inputs: every value type converts to text and back to the same bytes.
 TEST(StreamFormatVectors, BinaryOnlyInputsRoundTrip) {
+    RVX_REQUIRE_SHARED_FOLDER();
     const std::pair<const char*, const char*> Cases[] = {
         {"40-bin-vaSingle.in.bin", "  P = 1.5s\r\n"},
         {"41-bin-vaCurrency.in.bin", "  P = 1.5c\r\n"},
@@ -112,6 +116,7 @@ TEST(StreamFormatVectors, BinaryOnlyInputsRoundTrip) {
 }
 
 TEST(StreamFormatVectors, DamagedBinaryInputs) {
+    RVX_REQUIRE_SHARED_FOLDER();
     EXPECT_EQ(ResourceToText(Vector("32-bin-resource-numeric-id.in.bin")),
               "object Form1: TForm1\r\n  P = 1\r\nend\r\n");
     EXPECT_EQ(BinaryToText(Vector("33-bin-trailing-bytes.in.bin")),

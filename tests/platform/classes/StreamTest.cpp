@@ -1,5 +1,6 @@
 // Streams: memory and file streams, all-or-nothing transfers, share modes among streams and
 // processes, and the resource headers of module files.
+#include "TestFolder.h"
 #include "classes/FileStream.h"
 #include "classes/MemoryStream.h"
 #include "rtl/Exceptions.h"
@@ -18,15 +19,10 @@ std::string Bytes(TMemoryStream& S) {
 
 class TempDir {
 public:
-    TempDir() {
-        char Pattern[] = "/tmp/rvx-stream-XXXXXX";
-        FPath = mkdtemp(Pattern);
-    }
-    ~TempDir() { std::filesystem::remove_all(FPath); }
-    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
+    std::string File(const std::string& Name) const { return (FFolder / Name).string(); }
 
 private:
-    std::string FPath;
+    TTestFolder FFolder;
 };
 } // namespace
 

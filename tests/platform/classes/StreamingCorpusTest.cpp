@@ -181,6 +181,7 @@ std::string RootClassName(const std::string& Bytes, bool& Inherited) {
 }
 
 TEST(StreamingCorpus, RealFormsReadIntoRecordersAndWriteBackUnchanged) {
+    RVX_REQUIRE_SHARED_FOLDER();
     TOwnedPtr<THooks> Hooks(CreateObject<THooks>());
     int Files = 0, Converted = 0, Read = 0, Identical = 0;
     std::vector<std::string> ReadFailures, Different;

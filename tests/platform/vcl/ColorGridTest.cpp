@@ -2,6 +2,7 @@
 // report it, right clicks pick the background only while that is enabled, the chosen cells are
 // marked, the keyboard moves and picks, and other orderings lay the colours out.
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
 
 #include "vcl/ColorGrid.h"
 
@@ -60,6 +61,7 @@ end
 };
 
 TEST_F(ColorGridScenario, LeftClicksPickTheForegroundAndReportIt) {
+    const TTestFolder Out;
     EXPECT_EQ(Grid->CellRect(5), (TRect{26, 26, 52, 52})) << "4 by 4 cells of 26 pixels";
     ClickCell(9);
     EXPECT_EQ(Grid->ForegroundIndex(), 9);
@@ -72,7 +74,7 @@ TEST_F(ColorGridScenario, LeftClicksPickTheForegroundAndReportIt) {
               static_cast<COLORREF>(clBlue));
     EXPECT_TRUE(Marked(12));
     EXPECT_FALSE(Marked(9));
-    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/colorgrid.png");
+    Display.SaveWindowPng(Form->Handle(), (Out / "colorgrid.png").string());
 }
 
 TEST_F(ColorGridScenario, RightClicksPickTheBackgroundOnlyWhileEnabled) {

@@ -5,6 +5,7 @@
 #include "DialogsScript.h"
 #include "DialogsTestTree.h"
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
 
 #include "vcl/DialogsFile.h"
 #include "vcl/DialogsFileForm.h"
@@ -96,6 +97,7 @@ protected:
 } // namespace
 
 TEST_F(FileDialogScenario, NavigatesFoldersAndPicksAFile) {
+    const TTestFolder Out;
     auto* Open = MakeDialog<TOpenDialog>("Forms (*.frm)|*.frm|All files (*.*)|*.*");
     const std::string R = Tree.Root();
     const bool Confirmed =
@@ -106,8 +108,7 @@ TEST_F(FileDialogScenario, NavigatesFoldersAndPicksAFile) {
                        EXPECT_GT(D->FolderLabel()->Width(), 300);
                        EXPECT_EQ(Listed(D), (Strings{"../", "sub/", "a.frm", "quote\"d.frm",
                                                      "with space.frm", "ünï.frm"}));
-                       Display.SaveWindowPng(D->Handle(),
-                                             std::string(RVX_BIN_DIR) + "/open-dialog.png");
+                       Display.SaveWindowPng(D->Handle(), (Out / "open-dialog.png").string());
                        ClickEntry(D, "sub", true);
                        EXPECT_EQ(D->Folder(), R + "/sub");
                        EXPECT_EQ(Listed(D), (Strings{"../", "deeper/", "inner.frm"}));

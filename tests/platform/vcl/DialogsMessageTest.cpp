@@ -2,6 +2,7 @@
 // closing the window; the layout for short and long texts; a picture of each kind.
 #include "DialogsScript.h"
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
 
 #include "vcl/DialogsMessage.h"
 #include "vcl/StdCtrlsButtons.h"
@@ -140,6 +141,7 @@ TEST_F(MessageDlgScenario, DefaultButtonCanBeChosen) {
 }
 
 TEST_F(MessageDlgScenario, IconsAreDrawnAndSavedAsPictures) {
+    const TTestFolder Out;
     struct Case {
         TMsgDlgType Type;
         const char* File;
@@ -155,7 +157,7 @@ TEST_F(MessageDlgScenario, IconsAreDrawnAndSavedAsPictures) {
         TModalScript Script(ThenClosed({[&] {
             TForm* Box = ActiveForm<TForm>();
             ASSERT_NE(Box, nullptr);
-            Display.SaveWindowPng(Box->Handle(), std::string(RVX_BIN_DIR) + "/" + C.File);
+            Display.SaveWindowPng(Box->Handle(), (Out / C.File).string());
             auto* Icon = dynamic_cast<TControl*>(Box->FindComponent("Image"));
             ASSERT_NE(Icon, nullptr);
             EXPECT_EQ(Display.ScreenPixel(Icon->ClientToScreen(C.Probe)), C.Colour) << C.File;

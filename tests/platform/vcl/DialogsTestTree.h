@@ -1,7 +1,7 @@
 // A throw-away folder tree for the file dialog tests, removed again at the end.
 #pragma once
 
-#include "TempFolder.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,6 @@ public:
     }
 
 private:
-    const TTempFolder FFolder{"rvx-dlg"};
+    const TTestFolder FFolder;
     const std::string FRoot = FFolder.Path().string();
 };

@@ -3,6 +3,7 @@
 // back keeps the frame inline. Controls keep Left and Top as their own published properties, and
 // a designing control whose caption is its name follows renames.
 #include "FormTextWriting.h"
+#include "TestFolder.h"
 #include "VclScenarioFixture.h"
 
 #include "vcl/ExtCtrlsPanel.h"
@@ -102,6 +103,7 @@ end
 } // namespace
 
 TEST_F(VclScenario, InlineFrameReadIntoAFormDisplaysBehavesAndIsWrittenInline) {
+    const TTestFolder Out;
     RegisterStockControls();
     RegisterClasses({TOkFrame::StaticClass()});
     THostForm* Host = THostForm::Create(nullptr);
@@ -126,7 +128,7 @@ TEST_F(VclScenario, InlineFrameReadIntoAFormDisplaysBehavesAndIsWrittenInline) {
     Display.RunUntilIdle();
     // The frame comes first in tab order: its button has the focus.
     EXPECT_TRUE(Frame->OkButton->Focused());
-    Display.SaveWindowPng(Host->Handle(), std::string(RVX_BIN_DIR) + "/frame-host.png");
+    Display.SaveWindowPng(Host->Handle(), (Out / "frame-host.png").string());
     Display.MoveTo(Frame->OkButton->ClientToScreen({10, 10}));
     Display.Click();
     EXPECT_EQ(Frame->Clicks, 1);

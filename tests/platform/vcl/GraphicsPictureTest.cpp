@@ -1,4 +1,5 @@
 #include "GraphicsTestSupport.h"
+#include "TestRequirements.h"
 
 #include "vcl/GraphicsImageList.h"
 #include "vcl/GraphicsPicture.h"
@@ -13,7 +14,7 @@
 namespace {
 // The bytes of the first binary property named Property in a form file of the corpus.
 std::string CorpusBinary(const std::string& File, const std::string& Property) {
-    std::ifstream In(std::string(RVX_SHARED_DIR) + "/corpus/dfm/" + File, std::ios::binary);
+    std::ifstream In((SharedFolder() / "corpus" / "dfm" / File).string(), std::ios::binary);
     std::stringstream Text;
     Text << In.rdbuf();
     std::string All = Text.str();
@@ -45,6 +46,7 @@ const char* const ImageListForm = "SynEdit__SynEdit/Demos__D4Demo__EditU2.dfm";
 } // namespace
 
 TEST_F(GraphicsTest, PictureDataOfAFormFileReadsAndWritesBackByteForByte) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::string Data = CorpusBinary(PictureForm, "Picture.Data");
     ASSERT_EQ(Data.substr(0, 8), std::string("\x07TBitmap"));
     TMemoryStream S;
@@ -74,6 +76,7 @@ TEST_F(GraphicsTest, PictureDataOfAFormFileReadsAndWritesBackByteForByte) {
 }
 
 TEST_F(GraphicsTest, BrokenPictureDataIsRefusedWithAClearError) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::string Good = CorpusBinary(PictureForm, "Picture.Data");
     auto WithSize = [&](uint32_t Size) {
         std::string D = Good;
@@ -140,6 +143,7 @@ struct TLinkCounter : TObject {
 } // namespace
 
 TEST_F(GraphicsTest, ImageListOfAFormFileReadsWritesAndDrawsWithItsMasks) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::string Data = CorpusBinary(ImageListForm, "Bitmap");
     TMemoryStream S;
     Load(S, Data);
@@ -214,6 +218,7 @@ TEST_F(GraphicsTest, ImageListDrawingStylesAndChangeLinks) {
 }
 
 TEST_F(GraphicsTest, BrokenImageListDataIsRefused) {
+    RVX_REQUIRE_SHARED_FOLDER();
     std::string Good = CorpusBinary(ImageListForm, "Bitmap");
     const std::pair<const char*, std::string> Cases[] = {
         {"empty", ""},

@@ -3,6 +3,7 @@
 // the scroll bars, editing cells in place; its sizes as form files store them; its look in pixels.
 #include "GridFormText.h"
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
 #include "WindowPointInput.h"
 
 #include "vcl/GridsStringGrid.h"
@@ -316,13 +317,14 @@ TEST_F(GridScenario, CellsAreEditedInPlace) {
 }
 
 TEST_F(GridScenario, ClassicLookAndDrawCellStates) {
+    const TTestFolder Out;
     TCellLog Log;
     Grid->OnDrawCell = MakeEvent<&TCellLog::Draw>(&Log);
     Grid->SetCells(2, 1, "Wide text that is cut at the cell edge");
     ClickCell(1, 1);
     ShiftClickCell(2, 2);
     Display.RunUntilIdle();
-    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/grid.png");
+    Display.SaveWindowPng(Form->Handle(), (Out / "grid.png").string());
 
     const TRect Fixed = Grid->CellRect(1, 0);
     const TRect Selected = Grid->CellRect(1, 2);

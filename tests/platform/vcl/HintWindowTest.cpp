@@ -1,4 +1,5 @@
 #include "GraphicsTestSupport.h"
+#include "TestFolder.h"
 
 #include "vcl/HintWindow.h"
 #include "vcl/Messages.h"
@@ -25,6 +26,7 @@ TEST_F(HintWindowTest, CalcHintRectWrapsToTheMaximumWidthAndStartsAtTheOrigin) {
 }
 
 TEST_F(HintWindowTest, ActivateHintShowsWithoutFocusKeepsOnScreenAndShowsAgainAfterHiding) {
+    const TTestFolder Out;
     HWND Focus = MakeWindow(Bounds(10, 10, 200, 200));
     SetFocus(Focus);
     TOwnedPtr<THintWindow> Hint(THintWindow::Create(nullptr));
@@ -41,7 +43,7 @@ TEST_F(HintWindowTest, ActivateHintShowsWithoutFocusKeepsOnScreenAndShowsAgainAf
     EXPECT_EQ(GetFocus(), Focus);
     EXPECT_EQ(Screen->WindowPixel(Hint->Handle(), Point(R.Width() - 2, 1)), ColorToRGB(clInfoBk));
     EXPECT_EQ(Screen->WindowPixel(Hint->Handle(), Point(0, 0)), 0u); // the border
-    Screen->SaveWindowPng(Hint->Handle(), std::string(RVX_BIN_DIR) + "/hint-window.png");
+    Screen->SaveWindowPng(Hint->Handle(), (Out / "hint-window.png").string());
 
     ShowWindow(Hint->Handle(), SW_HIDE);
     EXPECT_FALSE(IsWindowVisible(Hint->Handle()));

@@ -2,6 +2,7 @@
 // decodes and saves back byte for byte; broken data gives a clear error; drawing keeps
 // transparent pixels out.
 #include "GraphicsTestSupport.h"
+#include "TestRequirements.h"
 
 #include "classes/MemoryStream.h"
 #include "vcl/GraphicsBitmap.h"
@@ -36,8 +37,8 @@ std::string HexBytes(const std::string& Hex) {
 // corpus form file.
 std::vector<TCorpusIcon> CorpusIcons() {
     std::vector<TCorpusIcon> Out;
-    for (const auto& Entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm")) {
+    for (const auto& Entry :
+         std::filesystem::recursive_directory_iterator(SharedFolder() / "corpus" / "dfm")) {
         if (Entry.path().extension() != ".dfm")
             continue;
         std::ifstream In(Entry.path(), std::ios::binary);
@@ -89,6 +90,7 @@ std::string TinyIcon() {
 } // namespace
 
 TEST(StoredImage, EveryCorpusIconAndPngDecodesAndSavesBackTheSameBytes) {
+    RVX_REQUIRE_SHARED_FOLDER();
     const auto Icons = CorpusIcons();
     ASSERT_GT(Icons.size(), 100u);
     for (const TCorpusIcon& Icon : Icons) {

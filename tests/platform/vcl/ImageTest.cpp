@@ -2,6 +2,8 @@
 // transparent colour, AutoSize, and Picture.Data read from a real form file and written back.
 #include "GridFormText.h"
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
+#include "TestRequirements.h"
 
 #include "vcl/ExtCtrlsImage.h"
 
@@ -27,8 +29,7 @@ TBitmap* TwoColourBitmap() {
 
 // The Picture.Data block of the first image in a corpus form file, as the text form holds it.
 std::string CorpusPictureData(const char* File) {
-    std::ifstream In(std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm" / File,
-                     std::ios::binary);
+    std::ifstream In(SharedFolder() / "corpus" / "dfm" / File, std::ios::binary);
     std::ostringstream Text;
     Text << In.rdbuf();
     const std::string All = Text.str();
@@ -53,6 +54,7 @@ protected:
 };
 
 TEST_F(ImageScenario, PicturePlacementFollowsStretchCenterAndProportional) {
+    const TTestFolder Out;
     struct TCase {
         const char* Name;
         bool Stretch, Center, Proportional;
@@ -85,7 +87,7 @@ TEST_F(ImageScenario, PicturePlacementFollowsStretchCenterAndProportional) {
             EXPECT_EQ(Pixel(Image, {D.Right, D.Top}), Face);
         }
     }
-    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/image.png");
+    Display.SaveWindowPng(Form->Handle(), (Out / "image.png").string());
 }
 
 TEST_F(ImageScenario, TransparentLeavesTheCornerColourOutAndAutoSizeFits) {
@@ -113,6 +115,7 @@ TEST_F(ImageScenario, TransparentLeavesTheCornerColourOutAndAutoSizeFits) {
 }
 
 TEST_F(StockScenario, ImagePictureDataOfARealFormFileLoadsAndIsWrittenBack) {
+    RVX_REQUIRE_SHARED_FOLDER();
     const std::string Data = CorpusPictureData("SynEdit__SynEdit/Source__SynEditOptionsDialog.dfm");
     ASSERT_NE(Data.find("07544269746D6170"), std::string::npos) << "a bitmap";
     LoadText("object Form: TForm\n  object Image1: TImage\n    Left = 130\n    Top = 370\n"

@@ -3,6 +3,8 @@
 // the bar as the items change, and real form files with a menu read, show and save back.
 #include "FormTextWriting.h"
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
+#include "TestRequirements.h"
 
 #include "rtl/ClassRegistry.h"
 #include "vcl/ExtCtrlsPanel.h"
@@ -217,6 +219,7 @@ TEST_F(MainMenuTest, WhileDesigningTheBarIsShownButRunsNothing) {
 }
 
 TEST_F(MainMenuTest, ShortcutsShowInTheDropDown) {
+    const TTestFolder Out;
     ShowMenu();
     ClickOn(BarItem(0));
     const TRect Row = OpenMenuItemRect(Open);
@@ -226,13 +229,12 @@ TEST_F(MainMenuTest, ShortcutsShowInTheDropDown) {
     };
     EXPECT_GT(DarkPixels(Display, RightThird(Row)), 10);
     EXPECT_EQ(DarkPixels(Display, RightThird(OpenMenuItemRect(Exit))), 0);
-    Display.SaveScreenPng(std::string(RVX_BIN_DIR) + "/main-menu-drop-down.png");
+    Display.SaveScreenPng((Out / "main-menu-drop-down.png").string());
 }
 
 namespace {
 std::string CorpusText(const char* Name) {
-    std::ifstream In(std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm" / Name,
-                     std::ios::binary);
+    std::ifstream In(SharedFolder() / "corpus" / "dfm" / Name, std::ios::binary);
     std::ostringstream Out;
     Out << In.rdbuf();
     std::string Text = Out.str();
@@ -279,6 +281,7 @@ TLines MenuBlock(const std::string& Text) {
 } // namespace
 
 TEST_F(StockScenario, CorpusFormWithAMainMenuShowsItsBarBelowTheCaptionAndSavesBack) {
+    RVX_REQUIRE_SHARED_FOLDER();
     const std::string Text = WithoutHandlers(CorpusText(
         "Embarcadero__BoldForDelphi/Source__MoldModel__UtilsGUI__BoldTypeNameEditor.dfm"));
     ASSERT_NE(Text.find("  ClientHeight = 380\n"), std::string::npos);

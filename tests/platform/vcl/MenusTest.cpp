@@ -1,4 +1,5 @@
 #include "GraphicsTestSupport.h"
+#include "TestFolder.h"
 
 #include "vcl/GraphicsColors.h"
 #include "vcl/MenusSession.h"
@@ -58,6 +59,7 @@ protected:
 } // namespace
 
 TEST_F(MenusTest, PopupRunsOnPopupAndShowsARealWindowAtThePoint) {
+    const TTestFolder Out;
     Menu->Popup(100, 120);
     Screen->RunUntilIdle();
     ASSERT_EQ(OpenMenuWindows().size(), 1u);
@@ -69,7 +71,7 @@ TEST_F(MenusTest, PopupRunsOnPopupAndShowsARealWindowAtThePoint) {
     EXPECT_EQ(Rec.Log, std::vector<std::string>{"popup"});
     EXPECT_TRUE(Menu->IsOpen());
     EXPECT_EQ(Menu->PopupPoint(), Point(100, 120));
-    Screen->SaveWindowPng(Wnd, std::string(RVX_BIN_DIR) + "/popup-menu.png");
+    Screen->SaveWindowPng(Wnd, (Out / "popup-menu.png").string());
 }
 
 TEST_F(MenusTest, MouseChoosesItemsOpensSubMenusAndIgnoresSeparatorsAndDisabledItems) {

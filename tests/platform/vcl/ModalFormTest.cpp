@@ -9,6 +9,7 @@
 #include "vcl/StdCtrlsButtons.h"
 #include "vcl/StdCtrlsEdit.h"
 
+#include "win32/Backend.h"
 #include "win32/Input.h"
 #include "win32/WinUser.h"
 
@@ -89,6 +90,34 @@ TEST_F(ModalForm, ButtonWithModalResultEndsTheLoopAndTheOtherFormsComeBack) {
     EXPECT_EQ(GetActiveWindow(), Form->Handle());
     ClickOn(Behind);
     EXPECT_FALSE(Log.empty());
+}
+
+// A form behind the active one stays behind while the dialog is up: disabling the active form
+// for the modal loop activates no other form, which would come forward.
+TEST_F(ModalForm, TheOtherFormsKeepTheirOrderWhileTheDialogIsUp) {
+    TOwnedPtr<TForm> Second(TForm::Create(nullptr));
+    Second->SetName("Second");
+    Second->SetBounds(250, 150, 300, 200);
+    Second->Show();
+    Display.RunUntilIdle();
+    ClickOn(Form); // the first form in front again
+    const auto Order = [&] {
+        std::vector<std::string> Names;
+        for (HWND Wnd : TopLevelWindowsInZOrder())
+            if (auto* F = dynamic_cast<TForm*>(FindControl(Wnd)); F && IsWindowVisible(Wnd))
+                Names.push_back(F->Name());
+        return Names;
+    };
+    ASSERT_EQ(Order(), (std::vector<std::string>{"Form", "Second"}));
+    std::vector<std::string> During;
+    TModalScript Script({[&] { During = Order(); },
+                         [&] {
+                             ClickOn(Ok);
+                         }});
+    EXPECT_EQ(Dialog->ShowModal(), mrOk);
+    EXPECT_EQ(During, (std::vector<std::string>{"Dialog", "Form", "Second"}));
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Form", "Second"}));
+    EXPECT_EQ(GetActiveWindow(), Form->Handle());
 }
 
 TEST_F(ModalForm, EnterAndEscapeGoToTheDefaultCancelOrFocusedButton) {

@@ -81,6 +81,34 @@ TEST_F(StockScenario, RadioButtonsAreGroupedByParent) {
     EXPECT_TRUE(A2->Checked());
 }
 
+// As the platform's radio buttons do: the focus, however it comes (Tab, SetFocus), checks the
+// button; a press checks only on its release over the button.
+TEST_F(StockScenario, RadioButtonsGettingTheFocusOtherThanByAClickAreChecked) {
+    auto* Edit = Add<TEdit>("Edit1", {5, 5, 100, 26});
+    auto* R1 = Add<TRadioButton>("R1", {5, 40, 100, 57});
+    auto* R2 = Add<TRadioButton>("R2", {5, 70, 100, 87});
+    auto* R3 = Add<TRadioButton>("R3", {5, 100, 100, 117});
+    R1->OnClick = Counter.Event();
+    Edit->SetFocus();
+    Display.RunUntilIdle();
+    Display.Key(VK_TAB);
+    EXPECT_TRUE(R1->Focused());
+    EXPECT_TRUE(R1->Checked());
+    EXPECT_EQ(Counter.Events, std::vector<std::string>{"R1"});
+    R2->SetFocus();
+    Display.RunUntilIdle();
+    EXPECT_TRUE(R2->Checked());
+    EXPECT_FALSE(R1->Checked());
+    // Pressed, then released away from it: focused, but not checked.
+    Display.MoveTo(R3->ClientToScreen({5, 8}));
+    Display.Press();
+    Display.MoveTo(R3->ClientToScreen({5, 60}));
+    Display.Release();
+    EXPECT_TRUE(R3->Focused());
+    EXPECT_FALSE(R3->Checked());
+    EXPECT_TRUE(R2->Checked());
+}
+
 TEST_F(StockScenario, EditTypesMovesTheCaretAndReplacesTheSelection) {
     auto* Edit = Add<TEdit>("Edit1", {10, 10, 140, 34});
     Edit->OnChange = Counter.Event();

@@ -4,6 +4,7 @@
 // through; properties we do not publish give the reader's clear error, never a crash.
 #include "CorpusFrames.h"
 #include "StockControlsFixture.h"
+#include "TestRequirements.h"
 
 #include "classes/MemoryStream.h"
 #include "classes/Reader.h"
@@ -76,11 +77,12 @@ struct TLenientErrors : TObject {
 } // namespace
 
 TEST_F(StockScenario, CorpusFormsOfStockControlsLoadAndDisplay) {
+    RVX_REQUIRE_SHARED_FOLDER();
     TLenientErrors Errors;
     int Candidates = 0, Loaded = 0;
     std::vector<std::string> Failures;
-    for (const auto& Entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(RVX_SHARED_DIR) / "corpus" / "dfm")) {
+    for (const auto& Entry :
+         std::filesystem::recursive_directory_iterator(SharedFolder() / "corpus" / "dfm")) {
         if (Entry.path().extension() != ".dfm")
             continue;
         const std::string Text = FileText(Entry.path());

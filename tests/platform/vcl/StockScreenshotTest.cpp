@@ -1,6 +1,7 @@
 // Forms with one of each stock control, saved as pictures to look at (bin/stock-controls.png,
 // bin/stock-controls-2.png), with a few pixels that must hold whatever the fonts are.
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
 #include "WindowPointInput.h"
 
 #include "vcl/ColorGrid.h"
@@ -19,6 +20,7 @@
 #include "win32/WinGdi.h"
 
 TEST_F(StockScenario, OneOfEachInTheClassicLook) {
+    const TTestFolder Out;
     auto* Button = Add<TButton>("Button1", {9, 9, 148, 36});
     Button->SetCaption("Activate designer");
     auto* Group = Add<TGroupBox>("GroupBox1", {9, 45, 200, 160});
@@ -49,7 +51,7 @@ TEST_F(StockScenario, OneOfEachInTheClassicLook) {
         Sheet->SetPageControl(Pages);
     }
     Display.RunUntilIdle();
-    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/stock-controls.png");
+    Display.SaveWindowPng(Form->Handle(), (Out / "stock-controls.png").string());
 
     EXPECT_EQ(Pixel(Button, {0, 0}), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(Pixel(Edit, {0, 0}), GetSysColor(COLOR_BTNSHADOW));
@@ -59,6 +61,7 @@ TEST_F(StockScenario, OneOfEachInTheClassicLook) {
 }
 
 TEST_F(StockScenario, GridToolBarImageAndColourGridInTheClassicLook) {
+    const TTestFolder Out;
     auto* Bar = Add<TToolBar>("ToolBar1", {0, 0, 370, 33});
     Bar->SetButtonHeight(24);
     for (const char* Name : {"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4"}) {
@@ -83,7 +86,7 @@ TEST_F(StockScenario, GridToolBarImageAndColourGridInTheClassicLook) {
     auto* Colors = Add<TColorGrid>("ColorGrid2", {300, 150, 404, 254});
     Colors->SetBackgroundEnabled(false);
     Display.RunUntilIdle();
-    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/stock-controls-2.png");
+    Display.SaveWindowPng(Form->Handle(), (Out / "stock-controls-2.png").string());
 
     EXPECT_EQ(Pixel(Bar, {5, 0}), GetSysColor(COLOR_BTNSHADOW)) << "etched top edge";
     EXPECT_EQ(Pixel(Bar, {5, 1}), GetSysColor(COLOR_BTNHIGHLIGHT));

@@ -3,6 +3,7 @@
 // store of it.
 #include "GridFormText.h"
 #include "StockControlsFixture.h"
+#include "TestFolder.h"
 
 #include "vcl/ComCtrlsToolBar.h"
 
@@ -155,6 +156,7 @@ TEST_F(ToolBarScenario, GroupedCheckButtonsStayDownOneAtATime) {
 }
 
 TEST_F(ToolBarScenario, NarrowBarsWrapAndCaptionsWidenButtons) {
+    const TTestFolder Out;
     // Aligned to the top, a bar takes its parent's width: free it to make it narrow.
     Bar->SetAlign(alNone);
     Bar->SetAutoSize(true);
@@ -174,5 +176,5 @@ TEST_F(ToolBarScenario, NarrowBarsWrapAndCaptionsWidenButtons) {
     EXPECT_GT(Wide, 23);
     EXPECT_EQ(Button("ToolButton2")->Width(), Wide) << "all buttons take the widest caption";
     EXPECT_EQ(Bar->Height(), 2 + Button("ToolButton1")->Height());
-    Display.SaveWindowPng(Form->Handle(), std::string(RVX_BIN_DIR) + "/toolbar.png");
+    Display.SaveWindowPng(Form->Handle(), (Out / "toolbar.png").string());
 }
