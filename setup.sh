@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libfreetype-dev libfontconfig1-dev libpng-dev libpugixml-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps x11-utils openbox
   fp-compiler fp-units-rtl
   clang libclang-rt-14-dev clang-format
   ccache

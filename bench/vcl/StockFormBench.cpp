@@ -7,6 +7,7 @@
 #include "classes/StreamFormat.h"
 #include "vcl/Forms.h"
 #include "vcl/StockControls.h"
+#include "win32/Windows.h"
 
 #include "win32/WinUser.h"
 

@@ -26,15 +26,7 @@ bool THeadlessBackend::WaitForInput(int TimeoutMs) {
 }
 
 void THeadlessBackend::RunUntilIdle() {
-    MSG M;
-    while (PeekMessage(&M, nullptr, 0, 0, PM_REMOVE)) {
-        if (M.message == WM_QUIT) {
-            PostQuitMessage(int(M.wParam)); // keep it for the program's own loop
-            break;
-        }
-        TranslateMessage(&M);
-        DispatchMessage(&M);
-    }
+    DispatchPendingMessages();
 }
 
 void THeadlessBackend::AdvanceClock(uint64_t Ms) {
@@ -57,22 +49,19 @@ void THeadlessBackend::MoveTo(TPoint Screen) {
 }
 
 void THeadlessBackend::MoveTo(HWND Wnd, TPoint Client) {
-    if (!ClientToScreen(Wnd, &Client))
+    auto Screen = ClientPointOnScreen(Wnd, Client);
+    if (!Screen)
         throw EOSError("MoveTo: not a window");
-    MoveTo(Client);
+    MoveTo(*Screen);
 }
 
 void THeadlessBackend::Press(TMouseButton Button) {
-    POINT P;
-    GetCursorPos(&P);
-    InputMouseButton(Button, true, P);
+    InputMouseButton(Button, true, CursorPosition());
     RunUntilIdle();
 }
 
 void THeadlessBackend::Release(TMouseButton Button) {
-    POINT P;
-    GetCursorPos(&P);
-    InputMouseButton(Button, false, P);
+    InputMouseButton(Button, false, CursorPosition());
     RunUntilIdle();
 }
 
@@ -83,7 +72,7 @@ void THeadlessBackend::Click(TMouseButton Button) {
 
 void THeadlessBackend::DoubleClick(TMouseButton Button) {
     Click(Button);
-    AdvanceClock(GetDoubleClickTime() / 5);
+    AdvanceClock(DoubleClickTime() / 5);
     Click(Button);
 }
 
@@ -97,9 +86,7 @@ void THeadlessBackend::Drag(TPoint From, TPoint To, int Steps, TMouseButton Butt
 }
 
 void THeadlessBackend::Wheel(int Notches) {
-    POINT P;
-    GetCursorPos(&P);
-    InputWheel(Notches * WHEEL_DELTA, P);
+    InputWheel(Notches * WHEEL_DELTA, CursorPosition());
     RunUntilIdle();
 }
 
@@ -141,17 +128,15 @@ void THeadlessBackend::TypeText(const std::string& Text) {
 
 TPixelBuffer THeadlessBackend::ScreenShot() const {
     TPixelBuffer Shot;
-    Shot.Resize(FScreen.cx, FScreen.cy, ColorToPixel(GetSysColor(COLOR_BACKGROUND)));
+    Shot.Resize(FScreen.cx, FScreen.cy, ColorToPixel(DesktopColor()));
     TSurface Out = Shot.Surface();
     std::vector<HWND> Tops = TopLevelWindowsInZOrder();
     for (auto It = Tops.rbegin(); It != Tops.rend(); ++It) {
-        if (!IsWindowVisible(*It) || IsIconic(*It))
-            continue;
+        auto Info = DescribeTopLevel(*It);
         auto S = TopLevelSurface(*It);
-        RECT R;
-        GetWindowRect(*It, &R);
-        if (!S)
+        if (!Info || !Info->Visible || Info->Minimized || !S)
             continue;
+        const TRect R = Info->Bounds;
         for (Integer Y = 0; Y < S->Height; ++Y)
             for (Integer X = 0; X < S->Width; ++X) {
                 Integer SX = R.Left + X, SY = R.Top + Y;
@@ -171,15 +156,13 @@ COLORREF THeadlessBackend::ScreenPixel(TPoint Screen) const {
 }
 
 COLORREF THeadlessBackend::WindowPixel(HWND Wnd, TPoint Client) const {
-    HWND Top = GetAncestor(Wnd, GA_ROOT);
+    HWND Top = TopLevelWindowOf(Wnd);
     auto S = TopLevelSurface(Top);
-    if (!S)
+    auto Info = DescribeTopLevel(Top);
+    auto P = ClientPointOnScreen(Wnd, Client);
+    if (!S || !Info || !P)
         return CLR_INVALID;
-    POINT P = Client;
-    ClientToScreen(Wnd, &P);
-    RECT R;
-    GetWindowRect(Top, &R);
-    TPoint B{P.X - R.Left, P.Y - R.Top};
+    TPoint B{P->X - Info->Bounds.Left, P->Y - Info->Bounds.Top};
     if (!S->Bounds().Contains(B))
         return CLR_INVALID;
     return PixelToColor(S->At(B.X, B.Y));

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "win32/Backend.h"
-#include "win32/Input.h"
-#include "win32/Windows.h"
+#include "win32/Win32Messages.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "X11Backend.h"
 #include "X11Connection.h"
+#include "X11Input.h"
+#include "X11WindowManager.h"
 
-#include "win32/CursorImpl.h"
-#include "win32/Input.h"
-#include "win32/WinUser.h"
+#include "win32/Win32Messages.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -23,29 +23,12 @@ struct TMotifHints {
     unsigned long State;
 };
 
-TRect WindowRectOf(HWND Top) {
-    RECT R;
-    GetWindowRect(Top, &R);
-    return R;
-}
-
 unsigned char ReverseBits(unsigned char B) {
     B = static_cast<unsigned char>((B & 0xF0) >> 4 | (B & 0x0F) << 4);
     B = static_cast<unsigned char>((B & 0xCC) >> 2 | (B & 0x33) << 2);
     return static_cast<unsigned char>((B & 0xAA) >> 1 | (B & 0x55) << 1);
 }
 
-// The character a key types: XLookupString gives Latin-1; control characters other than
-// Return, Tab, Backspace and Escape come from Ctrl, which the window system adds itself.
-char32_t TypedChar(const char* Bytes, int Count, KeySym Sym) {
-    if (Count <= 0)
-        return 0;
-    auto C = static_cast<unsigned char>(Bytes[0]);
-    bool Control = C < 32 || C == 127;
-    if (Control && Sym != XK_Return && Sym != XK_Tab && Sym != XK_BackSpace && Sym != XK_Escape)
-        return 0;
-    return C;
-}
 } // namespace
 
 TX11Connection::TX11Connection(Display* D) : Dpy(D) {
@@ -66,11 +49,17 @@ TX11Connection::TX11Connection(Display* D) : Dpy(D) {
     Transfer = XInternAtom(D, "RVX_TRANSFER", False);
     NetWmName = XInternAtom(D, "_NET_WM_NAME", False);
     Incr = XInternAtom(D, "INCR", False);
+    Im = OpenInputMethod(D);
 }
 
 TX11Connection::~TX11Connection() {
-    for (auto& [H, W] : Windows)
+    for (auto& [H, W] : Windows) {
+        if (W.Ic)
+            XDestroyIC(W.Ic);
         XDestroyWindow(Dpy, W.Id);
+    }
+    if (Im)
+        XCloseIM(Im);
     for (auto& [H, C] : Cursors)
         XFreeCursor(Dpy, C);
     XDestroyWindow(Dpy, Helper);
@@ -89,7 +78,7 @@ Cursor TX11Connection::XCursorFor(HCURSOR Shape) {
     auto It = Cursors.find(Shape);
     if (It != Cursors.end())
         return It->second;
-    TCursorShape* S = FindCursor(Shape);
+    const TCursorShape* S = CursorShapeOf(Shape);
     if (!S)
         return 0;
     // X bitmaps hold the leftmost pixel in the lowest bit; the masks hold it in the highest.
@@ -160,8 +149,7 @@ void TX11Connection::Dispatch(XEvent& E) {
     case MotionNotify: {
         TPoint P{E.xmotion.x_root, E.xmotion.y_root};
         InputMouseMove(P);
-        POINT Now;
-        GetCursorPos(&Now);
+        TPoint Now = CursorPosition();
         if (Now != P) // confined: keep the real pointer inside too
             XWarpPointer(Dpy, 0, Root, 0, 0, 0, 0, Now.X, Now.Y);
         break;
@@ -189,20 +177,35 @@ void TX11Connection::Dispatch(XEvent& E) {
         break;
     }
     case KeyPress:
-    case KeyRelease: {
-        char Text[16] = {};
-        KeySym Sym = 0;
-        int N = XLookupString(&E.xkey, Text, sizeof(Text) - 1, &Sym, nullptr);
-        UINT Vk = KeySymToVirtualKey(Sym);
-        if (!Vk)
-            Vk = KeySymToVirtualKey(XLookupKeysym(&E.xkey, 0));
-        char32_t C = E.type == KeyPress ? TypedChar(Text, N, Sym) : 0;
-        if (Vk)
-            InputKey(Vk, E.type == KeyPress, C);
-        else if (C)
-            InputChar(C);
+    case KeyRelease:
+        DispatchKey(E.xkey, Top);
         break;
-    }
+    case FocusIn:
+    case FocusOut:
+        // Grabs (a window manager moving a window) lend the focus for a while only.
+        if (auto It = Windows.find(Top);
+            It != Windows.end() && E.xfocus.mode != NotifyGrab && E.xfocus.mode != NotifyUngrab) {
+            for (auto& [H, Other] : Windows)
+                if (E.type == FocusIn)
+                    Other.Focused = false;
+            It->second.Focused = E.type == FocusIn;
+            if (It->second.Ic) {
+                if (E.type == FocusIn)
+                    XSetICFocus(It->second.Ic);
+                else
+                    XUnsetICFocus(It->second.Ic);
+            }
+        }
+        break;
+    case MappingNotify:
+        // A keyboard layout changed (or a key was given a new character): read keys by it.
+        XRefreshKeyboardMapping(&E.xmapping);
+        break;
+    case MapNotify:
+    case UnmapNotify:
+        if (auto It = Windows.find(Top); It != Windows.end())
+            TrackWindowManagerMinimizing(*this, Top, It->second, E.type == MapNotify);
+        break;
     case ClientMessage:
         if (Top && Atom(E.xclient.data.l[0]) == WmDeleteWindow)
             InputCloseRequest(Top);
@@ -245,13 +248,18 @@ uint64_t TX11Backend::Now() {
 }
 
 void TX11Backend::TopLevelCreated(HWND Top) {
-    TRect R = WindowRectOf(Top);
-    DWORD Style = DWORD(GetWindowLongPtr(Top, GWL_STYLE));
+    auto Info = DescribeTopLevel(Top);
+    if (!Info)
+        return;
+    TRect R = Info->Bounds;
     XSetWindowAttributes A{};
-    // Popups (menus, hints) are placed by us, not by a window manager.
-    A.override_redirect = (Style & WS_POPUP) && (Style & WS_CAPTION) != WS_CAPTION;
+    // Menus, hints and drop-down lists are placed by us, not by a window manager.
+    A.override_redirect = Info->Kind == TTopLevelKind::Menu ||
+                          Info->Kind == TTopLevelKind::Tooltip ||
+                          Info->Kind == TTopLevelKind::DropDown;
     A.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                   KeyPressMask | KeyReleaseMask | StructureNotifyMask | LeaveWindowMask;
+                   KeyPressMask | KeyReleaseMask | StructureNotifyMask | LeaveWindowMask |
+                   FocusChangeMask;
     A.background_pixmap = None;
     Window W = XCreateWindow(FX->Dpy, FX->Root, R.Left, R.Top, unsigned(std::max(R.Width(), 1)),
                              unsigned(std::max(R.Height(), 1)), 0, FX->Depth, InputOutput, FX->Vis,
@@ -261,14 +269,13 @@ void TX11Backend::TopLevelCreated(HWND Top) {
     TMotifHints Hints{2, 0, 0, 0, 0};
     XChangeProperty(FX->Dpy, W, FX->MotifHints, FX->MotifHints, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&Hints), 5);
-    XSizeHints Size{};
-    Size.flags = PPosition | USPosition;
-    Size.x = R.Left;
-    Size.y = R.Top;
-    XSetWMNormalHints(FX->Dpy, W, &Size);
     if (FX->CurrentCursor)
         XDefineCursor(FX->Dpy, W, FX->XCursorFor(FX->CurrentCursor));
-    FX->Windows[Top] = TX11Window{W, R, false, ""};
+    TX11Window& Made = FX->Windows[Top];
+    Made.Id = W;
+    Made.Known = R;
+    Made.Ic = CreateInputContext(*FX, W);
+    DescribeToWindowManager(*FX, Made, *Info);
     TopLevelChanged(Top);
 }
 
@@ -277,30 +284,38 @@ void TX11Backend::TopLevelChanged(HWND Top) {
     if (It == FX->Windows.end())
         return;
     TX11Window& W = It->second;
-    TRect R = WindowRectOf(Top);
+    auto Info = DescribeTopLevel(Top);
+    if (!Info)
+        return;
+    // The manager hears of a change of state before the size that comes with it: it keeps the
+    // size from before maximising to restore.
+    if (Info->Visible)
+        UpdateForWindowManager(*FX, Top, W, *Info);
+    TRect R = Info->Bounds;
     if (R != W.Known && R.Width() > 0 && R.Height() > 0) {
         XMoveResizeWindow(FX->Dpy, W.Id, R.Left, R.Top, unsigned(R.Width()), unsigned(R.Height()));
         W.Known = R;
     }
-    std::string Title = GetWindowTextString(Top);
+    const std::string& Title = Info->Title;
     if (Title != W.Title) {
         XStoreName(FX->Dpy, W.Id, Title.c_str());
         XChangeProperty(FX->Dpy, W.Id, FX->NetWmName, FX->Utf8String, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(Title.data()), int(Title.size()));
         W.Title = Title;
     }
-    bool Show = IsWindowVisible(Top) && !IsIconic(Top);
-    if (Show && !W.Mapped) {
-        XMapRaised(FX->Dpy, W.Id);
-        W.Mapped = true;
-    } else if (!Show && W.Mapped) {
-        XUnmapWindow(FX->Dpy, W.Id);
-        W.Mapped = false;
-    }
+    ShowAsWanted(*FX, W, *Info);
+    // Raised when it becomes the top window and focused while it is active without the focus,
+    // not on every change: a window manager moving the window is not disturbed.
+    const bool Show = Info->Visible && !Info->Minimized;
     auto Order = TopLevelWindowsInZOrder();
-    if (Show && !Order.empty() && Order.front() == Top)
+    const bool OnTop = Show && !Order.empty() && Order.front() == Top;
+    if (OnTop && !W.OnTop) {
         XRaiseWindow(FX->Dpy, W.Id);
-    if (Show && GetActiveWindow() == Top)
+        for (auto& [H, Other] : FX->Windows)
+            Other.OnTop = false;
+    }
+    W.OnTop = OnTop;
+    if (Show && Info->Active && !W.Focused)
         XSetInputFocus(FX->Dpy, W.Id, RevertToParent, CurrentTime);
     XFlush(FX->Dpy);
 }
@@ -357,7 +372,15 @@ bool TX11Backend::WaitForInput(int TimeoutMs) {
     while (XPending(FX->Dpy)) {
         XEvent E;
         XNextEvent(FX->Dpy, &E);
+        // The input method takes the keys of compose sequences and dead keys.
+        if (XFilterEvent(&E, None))
+            continue;
         FX->Dispatch(E);
     }
     return true;
+}
+
+bool TX11Backend::BeginMoveResize(HWND Top, int Edge, TPoint Screen) {
+    auto It = FX->Windows.find(Top);
+    return It != FX->Windows.end() && AskWindowManagerToMoveResize(*FX, It->second, Edge, Screen);
 }

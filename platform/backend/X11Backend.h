@@ -1,6 +1,7 @@
 // The X11 backend: one X window per top-level window, presentation of damaged pixels with
-// XPutImage, X input mapped to window messages, pointer grab for capture, our own cursor shapes
-// and the CLIPBOARD selection with one target per registered format name.
+// XPutImage, X input mapped to window messages (keys through the desktop's input method), pointer
+// grab for capture, our own cursor shapes, a window manager told what each window is and asked
+// to move and size them, and the CLIPBOARD selection with one target per registered format name.
 #pragma once
 
 #include "win32/Backend.h"
@@ -28,6 +29,7 @@ public:
     void CursorWarped(TPoint Screen) override;
     void CaptureChanged(HWND Top) override;
     bool WaitForInput(int TimeoutMs) override;
+    bool BeginMoveResize(HWND Top, int Edge, TPoint Screen) override;
     DWORD ClipboardTaken() override;
     std::optional<TForeignClipboard<std::vector<std::string>>> ForeignClipboardFormats() override;
     TForeignClipboard<std::string> ForeignClipboardData(const std::string& Format) override;

@@ -16,7 +16,14 @@ struct TX11Window {
     Window Id = 0;
     TRect Known; // the geometry the X server last agreed to
     bool Mapped = false;
+    bool Iconified = false; // minimised through the window manager
     std::string Title;
+    XIC Ic = nullptr;       // the input context keys of this window are read through
+    Window Transient = 0;   // the window it stays above
+    TSize MinSize, MaxSize; // the size limits the window manager was given
+    bool Maximized = false;
+    bool OnTop = false;   // raised as the top window
+    bool Focused = false; // has the input focus
 };
 
 class TX11Connection {
@@ -37,6 +44,7 @@ public:
     std::map<HCURSOR, Cursor> Cursors;
     HCURSOR CurrentCursor = nullptr;
     bool Grabbed = false;
+    XIM Im = nullptr; // the desktop's input method (or Xlib's own: compose sequences)
 
     HWND FindTop(Window Id) const;
     Cursor XCursorFor(HCURSOR Shape);
@@ -50,4 +58,7 @@ public:
     void AnswerSelectionRequest(const XSelectionRequestEvent& R);
     Window SilentOwner = None; // an owner that did not answer: not waited for again
     unsigned Conversions = 0;  // picks the property of each conversion
+
+private:
+    void DispatchKey(XKeyEvent& K, HWND Top);
 };

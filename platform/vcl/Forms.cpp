@@ -27,6 +27,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TScrollingWinControl(AOwner) {
 }
 
 TCustomForm::~TCustomForm() {
+    if (FSystemMenu)
+        FSystemMenu->Free();
     FCanvas->Free();
     FIcon->Free();
 }
@@ -105,6 +107,16 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
 
 void TCustomForm::SetBorderIcons(TBorderIcons Value) {
     FBorderIcons = Value;
+    if (!HandleAllocated() || FParent || FParentWindow)
+        return;
+    // The caption's buttons follow at once.
+    TCreateParams Params;
+    CreateParams(Params);
+    constexpr DWORD Icons = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const DWORD Style = DWORD(GetWindowLongPtr(FHandle, GWL_STYLE));
+    SetWindowLongPtr(FHandle, GWL_STYLE, LONG_PTR((Style & ~Icons) | (Params.Style & Icons)));
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void TCustomForm::SetWindowState(TWindowState Value) {
@@ -282,7 +294,7 @@ void TCustomForm::Release() {
 }
 
 void TCustomForm::Dispatch(TMessage& Message) {
-    if (MenuMessage(Message))
+    if (MenuMessage(Message) || FrameMessage(Message))
         return;
     switch (Message.Msg) {
     case WM_CLOSE:

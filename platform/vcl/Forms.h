@@ -27,6 +27,7 @@ RVX_EVENT_TYPE(TCloseQueryEvent, "Sender: TObject; var CanClose: Boolean")
 
 class TScrollingWinControl;
 class TMainMenu;
+class TPopupMenu;
 class TIcon;
 
 // One scroll bar of a scrolling control: its range, position and visibility.
@@ -203,6 +204,11 @@ protected:
     void ApplyMenu();
     // Menu messages: commands and drop-downs of the bar, and the menu's changes.
     bool MenuMessage(TMessage& Message);
+    // Frame messages: size limits from the constraints, the window state a person chose, and
+    // the system menu.
+    bool FrameMessage(TMessage& Message);
+    void ShowSystemMenu();
+    void SystemMenuClick(TObject* Sender);
 
     IDesignerHook* FDesigner = nullptr;
     TCanvas* FCanvas;
@@ -223,6 +229,7 @@ protected:
     Byte FAlphaBlendValue = 255;
     TIcon* FIcon = nullptr;
     TMainMenu* FMenu = nullptr;
+    TPopupMenu* FSystemMenu = nullptr;
     Integer FLoadedClientHeight = -1;
     std::string FHelpFile;
 };

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* HintWindowClass = "RvxHintWindow";
+constexpr const char* HintWindowClass = TooltipClassName;
 constexpr UINT HintTextFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX;
 } // namespace
 

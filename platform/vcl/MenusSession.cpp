@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-constexpr const char* MenuWindowClass = "RvxPopupMenu";
+constexpr const char* MenuWindowClass = MenuClassName;
 
 struct TLevel {
     TMenuItem* Parent = nullptr;

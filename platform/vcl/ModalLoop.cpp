@@ -5,7 +5,11 @@
 #include "win32/Backend.h"
 #include "win32/WinUser.h"
 
-TModalWindowScope::TModalWindowScope(HWND Modal) : FActiveWindow(GetActiveWindow()) {
+TModalWindowScope::TModalWindowScope(HWND Modal) : FActiveWindow(GetActiveWindow()), FModal(Modal) {
+    if (FActiveWindow && FActiveWindow != Modal && !GetWindow(Modal, GW_OWNER)) {
+        SetWindowLongPtr(Modal, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(FActiveWindow));
+        FOwnerGiven = true;
+    }
     for (HWND Wnd : TopLevelWindowsInZOrder())
         if (Wnd != Modal && IsWindowVisible(Wnd) && IsWindowEnabled(Wnd)) {
             EnableWindow(Wnd, FALSE);
@@ -14,6 +18,8 @@ TModalWindowScope::TModalWindowScope(HWND Modal) : FActiveWindow(GetActiveWindow
 }
 
 TModalWindowScope::~TModalWindowScope() {
+    if (FOwnerGiven && IsWindow(FModal))
+        SetWindowLongPtr(FModal, GWLP_HWNDPARENT, 0);
     for (HWND Wnd : FDisabled)
         if (IsWindow(Wnd))
             EnableWindow(Wnd, TRUE);

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Disables every visible, enabled top-level window except the modal one for its lifetime; then
-// enables them again and gives the activation back to the window that had it.
+// enables them again and gives the activation back to the window that had it. Meanwhile the
+// modal window is owned by the window that was active, so it stays above that one.
 class TModalWindowScope {
 public:
     explicit TModalWindowScope(HWND Modal);
@@ -19,6 +20,8 @@ public:
 private:
     std::vector<HWND> FDisabled;
     HWND FActiveWindow;
+    HWND FModal;
+    bool FOwnerGiven = false;
 };
 
 // Handles messages until Done answers true. False when it stopped early: the application was

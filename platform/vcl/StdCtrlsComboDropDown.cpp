@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* DropDownWindowClass = "RvxComboDropDown";
+constexpr const char* DropDownWindowClass = ComboListClassName;
 }
 
 TComboDropDown::TComboDropDown(TCustomComboBox* Combo)

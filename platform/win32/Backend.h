@@ -2,6 +2,7 @@
 // input, cursor and pointer control, and the system clipboard. Headless and X11 implement it.
 #pragma once
 
+#include "BackendServices.h"
 #include "Region.h"
 #include "Surface.h"
 #include "Win32Styles.h"
@@ -41,6 +42,10 @@ public:
     virtual void CursorWarped(TPoint) {}
     virtual void CaptureChanged(HWND) {}
     virtual void CursorClipChanged(const TRect*) {}
+    // A person moves (Edge 0) or sizes (Edge a WMSZ_ value) a top-level window with the left
+    // button held at Screen. True when the display's window manager does it; false leaves it to
+    // the window system, which moves the window with the pointer.
+    virtual bool BeginMoveResize(HWND, int /*Edge*/, TPoint /*Screen*/) { return false; }
 
     // Feeds input that has arrived through the Input* calls, waiting up to TimeoutMs for some
     // (negative: no limit). Returns false when no input can ever arrive (nothing to wait for).
@@ -62,11 +67,3 @@ void InstallBackend(TBackend* Backend);
 TBackend* CurrentBackend();
 // The backend in use, or EOSError when none was started.
 TBackend& Backend();
-
-// Milliseconds until the next timer falls due (0: one is due; -1: no timer).
-int MsUntilNextTimer();
-
-// Pixels of a top-level window (window rectangle, non-client area included).
-std::optional<TSurface> TopLevelSurface(HWND Top);
-// Top-level windows from the top of the z-order down.
-std::vector<HWND> TopLevelWindowsInZOrder();

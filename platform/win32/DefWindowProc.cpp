@@ -1,5 +1,7 @@
 // The default handling of messages, as Win32's DefWindowProc does it for the messages we use.
+#include "CaptionButtons.h"
 #include "Menu.h"
+#include "MoveSize.h"
 #include "ScrollBars.h"
 #include "WinGdi.h"
 #include "WindowImpl.h"
@@ -54,12 +56,65 @@ static void DefWindowPosChanged(TWnd& W, const WINDOWPOS& Pos) {
     HWND H = W.Handle;
     if (!(Pos.flags & SWP_NOSIZE)) {
         TRect C = ClientRectOf(W);
-        WPARAM Kind = (W.Style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+        WPARAM Kind = (W.Style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                      : (W.Style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                : SIZE_RESTORED;
         SendMessage(H, WM_SIZE, Kind, MAKELPARAM(C.Width(), C.Height()));
     }
     TWnd* Still = FindWnd(H);
     if (Still && !(Pos.flags & SWP_NOMOVE))
         SendMessage(H, WM_MOVE, 0, MAKELPARAM(Still->Rect.Left, Still->Rect.Top));
+}
+
+static LRESULT DefSysCommand(TWnd& W, WPARAM WParam) {
+    const HWND H = W.Handle;
+    switch (WParam & 0xFFF0) {
+    case SC_CLOSE:
+        SendMessage(H, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(H, SW_MINIMIZE);
+        break;
+    case SC_MAXIMIZE:
+        ShowWindow(H, SW_MAXIMIZE);
+        break;
+    case SC_RESTORE:
+        ShowWindow(H, SW_RESTORE);
+        break;
+    case SC_MOVE:
+        BeginMoveSize(W, 0);
+        break;
+    case SC_SIZE:
+        BeginMoveSize(W, WParam & 0x000F);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// A left press on the frame: the caption moves the window, the border sizes it, the caption's
+// buttons are held until released, the system menu's icon asks for that menu.
+static void DefNonClientPress(TWnd& W, UINT Msg, LRESULT Hit, LPARAM LParam) {
+    const HWND H = W.Handle;
+    const TPoint At{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    const bool Double = Msg == WM_NCLBUTTONDBLCLK;
+    if (Hit == HTVSCROLL || Hit == HTHSCROLL)
+        StartScrollBarTracking(W, Hit, At);
+    else if (Hit == HTMENU && !Double)
+        StartMenuBarTracking(W, At);
+    else if (Hit == HTMINBUTTON || Hit == HTMAXBUTTON || Hit == HTCLOSE)
+        StartCaptionButtonTracking(W, Hit);
+    else if (Hit == HTSYSMENU)
+        SendMessage(H, WM_SYSCOMMAND, Double ? SC_CLOSE : SC_MOUSEMENU | HTSYSMENU, LParam);
+    else if (Hit == HTCAPTION && Double) {
+        if (W.Style & WS_MAXIMIZEBOX)
+            SendMessage(H, WM_SYSCOMMAND, (W.Style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE,
+                        LParam);
+    } else if (Hit == HTCAPTION)
+        SendMessage(H, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, LParam);
+    else if (Hit >= HTLEFT && Hit <= HTBOTTOMRIGHT && !Double)
+        SendMessage(H, WM_SYSCOMMAND, SC_SIZE | WPARAM(Hit - HTLEFT + WMSZ_LEFT), LParam);
 }
 
 LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -107,18 +162,10 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         DestroyWindow(Wnd);
         return 0;
     case WM_SYSCOMMAND:
-        if ((WParam & 0xFFF0) == SC_CLOSE)
-            SendMessage(Wnd, WM_CLOSE, 0, 0);
-        return 0;
+        return DefSysCommand(*W, WParam);
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-        if (WParam == WPARAM(HTVSCROLL) || WParam == WPARAM(HTHSCROLL))
-            StartScrollBarTracking(*W, LRESULT(WParam),
-                                   {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
-        else if (Msg == WM_NCLBUTTONDOWN && WParam == WPARAM(HTMENU))
-            StartMenuBarTracking(*W, {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
-        else if (Msg == WM_NCLBUTTONDOWN && WParam == WPARAM(HTCLOSE))
-            PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, LParam);
+        DefNonClientPress(*W, Msg, LRESULT(WParam), LParam);
         return 0;
     case WM_CAPTURECHANGED:
         ScrollBarCaptureLost(Wnd);

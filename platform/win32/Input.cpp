@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr UINT DoubleClickTime = 500;
+constexpr UINT DoubleClickMs = 500;
 constexpr int DoubleClickWidth = 4, DoubleClickHeight = 4;
 
 bool KeyDown(UINT Vk) {
@@ -54,11 +54,13 @@ void PostMouse(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     PostTo(Wnd, Msg, WParam, LParam);
 }
 
-UINT DoubleClickOrDown(TWnd& W, UINT Msg, TPoint Screen) {
+// The frame always tells double clicks; the client area when the class asks for them.
+UINT DoubleClickOrDown(TWnd& W, UINT Msg, TPoint Screen, bool NonClient) {
     auto& Last = WinState().LastClick;
     uint64_t Now = NowMs();
-    bool Double = (W.Class->Style & CS_DBLCLKS) && !Last.WasDouble && Last.DownMessage == Msg &&
-                  Last.Wnd == W.Handle && Now - Last.Time <= DoubleClickTime &&
+    bool Double = ((W.Class->Style & CS_DBLCLKS) || NonClient) && !Last.WasDouble &&
+                  Last.DownMessage == Msg && Last.Wnd == W.Handle &&
+                  Now - Last.Time <= DoubleClickMs &&
                   std::abs(Screen.X - Last.Pos.X) <= DoubleClickWidth / 2 &&
                   std::abs(Screen.Y - Last.Pos.Y) <= DoubleClickHeight / 2;
     Last = {Msg, W.Handle, Now, Screen, Double};
@@ -96,7 +98,7 @@ void RouteMouse(UINT Msg, TPoint Screen) {
     if (Hit == HTERROR)
         return;
     if (IsButtonDown(Msg))
-        Msg = DoubleClickOrDown(*W, Msg, Screen);
+        Msg = DoubleClickOrDown(*W, Msg, Screen, Hit != HTCLIENT);
     if (Hit == HTCLIENT) {
         TPoint O = ClientScreenOrigin(*W);
         PostMouse(H, Msg, MouseKeyFlags(), MAKELPARAM(Screen.X - O.X, Screen.Y - O.Y));
@@ -132,6 +134,12 @@ void ApplyCursorClip(TPoint& P) {
     // Right and bottom are exclusive; an empty width or height still allows one column or row.
     P.X = std::max(Limit.Left, std::min(P.X, std::max(Limit.Left, Limit.Right - 1)));
     P.Y = std::max(Limit.Top, std::min(P.Y, std::max(Limit.Top, Limit.Bottom - 1)));
+}
+
+void ForgetButtonHeldByDisplay(UINT Vk) {
+    SetAsyncKey(Vk, false);
+    auto& S = WinState();
+    S.KeyState[Vk & 0xFF] = S.AsyncKeyState[Vk & 0xFF];
 }
 
 void InputMouseMove(TPoint Screen) {
@@ -197,6 +205,12 @@ void InputTopLevelMoved(HWND Top, TRect Screen) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void InputTopLevelMinimized(HWND Top, bool Minimized) {
+    TWnd* W = FindWnd(Top);
+    if (W && !W->Parent && bool(W->Style & WS_MINIMIZE) != Minimized)
+        PostTo(Top, WM_SYSCOMMAND, Minimized ? SC_MINIMIZE : SC_RESTORE, 0);
+}
+
 void InputCloseRequest(HWND Top) {
     if (FindWnd(Top))
         PostTo(Top, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -213,7 +227,7 @@ SHORT GetAsyncKeyState(int VirtualKey) {
 }
 
 UINT GetDoubleClickTime() {
-    return DoubleClickTime;
+    return DoubleClickMs;
 }
 
 void RouteSyntheticMove() {

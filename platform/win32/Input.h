@@ -17,6 +17,8 @@ void InputKey(UINT VirtualKey, bool Down, char32_t Char = 0);
 void InputChar(char32_t Char);
 // The display moved or resized a top-level window (a window manager did).
 void InputTopLevelMoved(HWND Top, TRect Screen);
+// The display's window manager minimised a top-level window, or brought it back.
+void InputTopLevelMinimized(HWND Top, bool Minimized);
 // The display asks to close a top-level window.
 void InputCloseRequest(HWND Top);
 // Clipboard items for a backend that serves them to other processes: format name and bytes.

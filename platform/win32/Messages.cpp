@@ -1,6 +1,8 @@
 // The message queue: sending, posting, retrieving, translating and dispatching messages.
 #include "Backend.h"
+#include "CaptionButtons.h"
 #include "Menu.h"
+#include "MoveSize.h"
 #include "ScrollBars.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
@@ -225,7 +227,8 @@ BOOL TranslateMessage(const MSG* Msg) {
 LRESULT DispatchMessage(const MSG* Msg) {
     if (!Msg)
         return 0;
-    if (ScrollBarTrackingTakes(*Msg) || MenuBarTrackingTakes(*Msg))
+    if (ScrollBarTrackingTakes(*Msg) || MenuBarTrackingTakes(*Msg) ||
+        CaptionButtonTrackingTakes(*Msg) || MoveSizeTrackingTakes(*Msg))
         return 0;
     if (Msg->message == WM_TIMER && Msg->lParam) {
         auto Proc = reinterpret_cast<TIMERPROC>(Msg->lParam);

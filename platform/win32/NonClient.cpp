@@ -1,5 +1,6 @@
 // The non-client area: frame, caption and menu bar metrics, default hit testing and the classic
 // frame look.
+#include "CaptionButtons.h"
 #include "Menu.h"
 #include "ScrollBars.h"
 #include "WinGdi.h"
@@ -80,14 +81,6 @@ TRect CaptionRect(const TWnd& W) {
     return {F, F, W.Rect.Width() - F, F + H - 1};
 }
 
-TRect CloseButtonRect(const TWnd& W) {
-    TRect C = CaptionRect(W);
-    if (C.IsEmpty() || !(W.Style & WS_SYSMENU))
-        return {};
-    int Size = C.Height() - 4;
-    return {C.Right - 2 - Size, C.Top + 2, C.Right - 2, C.Top + 2 + Size};
-}
-
 // The default answer to WM_NCHITTEST for a point in window coordinates.
 LRESULT DefaultHitTest(const TWnd& W, TPoint P) {
     TRect Whole{0, 0, W.Rect.Width(), W.Rect.Height()};
@@ -95,13 +88,14 @@ LRESULT DefaultHitTest(const TWnd& W, TPoint P) {
         return HTNOWHERE;
     if (ClientAreaIn(W).Contains(P))
         return HTCLIENT;
-    if (CloseButtonRect(W).Contains(P))
-        return HTCLOSE;
+    if (LRESULT Button = CaptionButtonAt(W, P); Button != HTNOWHERE)
+        return Button;
     if (MenuBarRect(W).Contains(P))
         return HTMENU;
     if (CaptionRect(W).Contains(P))
         return HTCAPTION;
-    if (W.Style & WS_THICKFRAME) {
+    // A maximised window is not sized by its border.
+    if ((W.Style & WS_THICKFRAME) && !(W.Style & WS_MAXIMIZE)) {
         int F = FrameWidth(W.Style, W.ExStyle);
         bool L = P.X < F, R = P.X >= Whole.Right - F, T = P.Y < F, B = P.Y >= Whole.Bottom - F;
         if (T)
@@ -146,22 +140,17 @@ void PaintNonClient(TWnd& W) {
                  GetSysColorBrush(Active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
         SetBkMode(DC, TRANSPARENT);
         SetTextColor(DC, GetSysColor(Active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        const TCaptionButtons Buttons = CaptionButtonsOf(W);
         TRect Text{Caption.Left + 4, Caption.Top, Caption.Right - 4, Caption.Bottom};
-        DrawText(DC, W.Text.c_str(), -1, &Text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-        TRect Close = CloseButtonRect(W);
-        if (!Close.IsEmpty()) {
-            FillRect(DC, &Close, GetSysColorBrush(COLOR_BTNFACE));
-            TRect Edge = Close;
-            DrawEdge(DC, &Edge, EDGE_RAISED, BF_RECT);
-            HGDIOBJ Old = SelectObject(DC, GetStockObject(BLACK_PEN));
-            for (int I = 0; I < 2; ++I) {
-                MoveToEx(DC, Close.Left + 4 + I, Close.Top + 3, nullptr);
-                LineTo(DC, Close.Right - 4 + I, Close.Bottom - 3);
-                MoveToEx(DC, Close.Right - 5 + I, Close.Top + 3, nullptr);
-                LineTo(DC, Close.Left + 3 + I, Close.Bottom - 3);
+        if (!Buttons.SysMenu.IsEmpty())
+            Text.Left = Buttons.SysMenu.Right + 3;
+        for (const TRect& B : {Buttons.Minimize, Buttons.Close})
+            if (!B.IsEmpty()) {
+                Text.Right = B.Left - 2;
+                break;
             }
-            SelectObject(DC, Old);
-        }
+        DrawText(DC, W.Text.c_str(), -1, &Text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        PaintCaptionButtons(W, DC);
     }
     PaintMenuBar(W, DC);
     if (W.ExStyle & WS_EX_CLIENTEDGE) {

@@ -1,5 +1,6 @@
 // Moving, sizing, z-order, showing and enabling windows.
 #include "Backend.h"
+#include "MoveSize.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
 #include "WindowPos.h"
@@ -143,12 +144,33 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         LeaveSubtree(*W, false);
     const HWND ActiveBefore = WinState().Active;
     SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, Flags | (W->Parent ? SWP_NOZORDER : 0));
+    if (!(W = FindWnd(Wnd)))
+        return WasVisible;
+    // A restored window comes back as it was before it was minimised, maximised or not.
+    const bool Maximize = Cmd == SW_MAXIMIZE;
+    const bool Restore = (Cmd == SW_RESTORE || Cmd == SW_SHOWNORMAL) && !WasMinimized;
+    if (Maximize)
+        MaximizeWindow(*W);
+    else if (Restore)
+        RestoreFromMaximized(*W);
+    if (WasMinimized != Minimize && (W = FindWnd(Wnd))) {
+        TRect C = ClientRectOf(*W);
+        WPARAM Kind = Minimize                   ? SIZE_MINIMIZED
+                      : (W->Style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                 : SIZE_RESTORED;
+        SendTo(*W, WM_SIZE, Kind, MAKELPARAM(C.Width(), C.Height()));
+    }
     // Activated once: when the window's own activation handed it on (a window shown from
     // WM_ACTIVATE), that one stays active and on top.
     if (!NoActivate && (W = FindWnd(Wnd)) && !W->Parent && WinState().Active == ActiveBefore &&
         ActiveBefore != Wnd)
         ActivateTopLevel(W, WA_ACTIVE);
     return WasVisible;
+}
+
+BOOL IsZoomed(HWND Wnd) {
+    TWnd* W = FindWnd(Wnd);
+    return W && (W->Style & WS_MAXIMIZE) && !(W->Style & WS_MINIMIZE) ? TRUE : FALSE;
 }
 
 BOOL IsWindowVisible(HWND Wnd) {

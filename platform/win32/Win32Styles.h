@@ -47,6 +47,7 @@ inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMINIMIZED = 2;
 inline constexpr int SW_SHOWMAXIMIZED = 3;
+inline constexpr int SW_MAXIMIZE = 3;
 inline constexpr int SW_SHOWNOACTIVATE = 4;
 inline constexpr int SW_SHOW = 5;
 inline constexpr int SW_MINIMIZE = 6;
@@ -240,3 +241,9 @@ inline constexpr DWORD ERROR_CLIPBOARD_NOT_OPEN = 1418;
 inline constexpr DWORD ERROR_INVALID_HOOK_HANDLE = 1404;
 inline constexpr DWORD ERROR_INVALID_HANDLE = 6;
 inline constexpr DWORD ERROR_TIMEOUT = 1460;
+
+// The system's window class names for menus, tooltips and a combo box's list: windows of these
+// classes are shown as such to the display's window manager.
+inline constexpr const char* MenuClassName = "#32768";
+inline constexpr const char* TooltipClassName = "tooltips_class32";
+inline constexpr const char* ComboListClassName = "ComboLBox";

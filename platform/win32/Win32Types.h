@@ -15,6 +15,7 @@ using BYTE = uint8_t;
 using SHORT = int16_t;
 using ATOM = uint16_t;
 using COLORREF = uint32_t; // 0x00BBGGRR
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
@@ -134,6 +135,15 @@ struct WINDOWPOS {
     HWND hwndInsertAfter = nullptr;
     int x = 0, y = 0, cx = 0, cy = 0;
     UINT flags = 0;
+};
+
+// WM_GETMINMAXINFO: the maximised size and place, and the limits of sizing by a person.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
 };
 
 struct PAINTSTRUCT {

@@ -110,7 +110,6 @@ inline constexpr int LOGPIXELSY = 90;
 inline constexpr int BITSPIXEL = 12;
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // Device contexts.
 HDC GetDC(HWND Wnd);

@@ -62,6 +62,7 @@ BOOL BringWindowToTop(HWND Wnd);
 BOOL ShowWindow(HWND Wnd, int Cmd);
 BOOL IsWindowVisible(HWND Wnd);
 BOOL IsIconic(HWND Wnd);
+BOOL IsZoomed(HWND Wnd);
 BOOL EnableWindow(HWND Wnd, BOOL Enable);
 BOOL IsWindowEnabled(HWND Wnd);
 HDWP BeginDeferWindowPos(int NumWindows);

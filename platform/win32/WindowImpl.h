@@ -54,6 +54,7 @@ struct TWnd {
     std::array<SCROLLINFO, 2> Scroll{};
     std::array<UINT, 2> ScrollDisabled{};       // ESB_DISABLE_* arrows per bar
     HMENU Menu = nullptr;                       // the menu bar of a top-level window
+    std::optional<TRect> NormalRect;            // where a maximised window is restored to
     std::unique_ptr<TTopLevelState> Top;        // only for top-level windows
     mutable std::unique_ptr<TChildIndex> Index; // made for windows with many children
 
@@ -128,7 +129,6 @@ LRESULT DefaultHitTest(const TWnd& W, TPoint WindowPoint);
 // Non-client metrics: the client area's offset inside the window and its size.
 TRect ClientAreaIn(const TWnd& W); // client rectangle relative to the window's top-left
 TRect CaptionRect(const TWnd& W);  // relative to the window's top-left; empty without a caption
-TRect CloseButtonRect(const TWnd& W);
 void PaintNonClient(TWnd& W);
 
 // Coordinates. "Buffer" coordinates are those of the top-level window's pixel buffer.
@@ -168,6 +168,10 @@ void ForgetWindow(TWnd& W);
 // one that is hidden.
 void LeaveSubtree(TWnd& W, bool Disabled);
 void ActivateTopLevel(TWnd* Top, WORD How);
+
+// The display's window manager took over the pointer while this button was held (it moves or
+// sizes a window): its release will not be seen, so the button counts as up.
+void ForgetButtonHeldByDisplay(UINT VirtualKey);
 
 // Cursor.
 HCURSOR StandardCursor(uintptr_t Id);

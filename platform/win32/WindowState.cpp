@@ -45,17 +45,3 @@ void FreeGraveyard() {
     if (WinState().DispatchDepth == 0)
         WinState().Graveyard.clear();
 }
-
-std::optional<TSurface> TopLevelSurface(HWND Top) {
-    TWnd* W = FindWnd(Top);
-    if (!W || !W->Top)
-        return std::nullopt;
-    return W->Top->Buffer.Surface();
-}
-
-std::vector<HWND> TopLevelWindowsInZOrder() {
-    std::vector<HWND> Out;
-    for (TWnd* W : WinState().TopLevels)
-        Out.push_back(W->Handle);
-    return Out;
-}

@@ -6,6 +6,7 @@
 #include "demo/d_RVXDesigner1.h"
 
 #include "backend/Headless.h"
+#include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "backend/Headless.h"
 #include "vcl/Forms.h"
+#include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 

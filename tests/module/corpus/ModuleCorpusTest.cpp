@@ -20,6 +20,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Frames.h"
 #include "vcl/StockControls.h"
+#include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/Headless.h"
+#include "win32/Windows.h"
 
 #include <gtest/gtest.h>
 

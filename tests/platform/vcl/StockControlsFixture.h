@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/Headless.h"
+#include "win32/Windows.h"
 #include "vcl/FormText.h"
 #include "vcl/Forms.h"
 #include "vcl/StockControls.h"
