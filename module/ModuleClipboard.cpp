@@ -4,9 +4,12 @@
 #include "ModuleMessages.h"
 #include "RVXDsgModule.h"
 
+#include "classes/Placeholder.h"
+
 void TRVXModule::ClipboardSave(TStream& AStream, TList* AComponents) {
     RequireRoot();
     TWriter Writer(AStream, 1024);
+    Writer.SetWriteReadFlags(false);
     BeginWrite(&Writer);
     TAtExit End([this] { EndWrite(); });
     Writer.SetRoot(FRoot);
@@ -24,16 +27,21 @@ void TRVXModule::ClipboardLoad(TStream& AStream, TComponent* AParent,
     FReaderNameReplaces = std::make_unique<TNameReplaces>();
     TAtExit DropReplaces([this] { FReaderNameReplaces.reset(); });
     TReader Reader(AStream, 1024);
-    TComponent* Previous = BeginRead(FRoot, &Reader);
-    TAtExit End([this, Previous] { EndRead(Previous); });
-    Reader.ReadComponents(FRoot, AParent, AProc);
+    {
+        TComponent* Previous = BeginRead(FRoot, &Reader);
+        TAtExit End([this, Previous] { EndRead(Previous); });
+        Reader.ReadComponents(FRoot, AParent, AProc);
+    }
+    EndKeepingRead(Reader);
 }
 
 // A taken name gives way to a class-based one; the pair is kept for the references.
 void TRVXModule::ReaderSetName(TReader*, TComponent* Component, std::string& Name) {
     if (!FReaderNameReplaces || Name.empty() || IsUniqueCompName(Name))
         return;
-    TRVXString NewName = GetUniqueCompName(Component->ClassName());
+    IComponentPlaceholder* Placeholder = AsPlaceholder(Component);
+    TRVXString NewName =
+        GetUniqueCompName(Placeholder ? Placeholder->OriginalClassName() : Component->ClassName());
     FReaderNameReplaces->Add(Name, NewName);
     Name = NewName;
 }

@@ -25,8 +25,9 @@ void TRVXModule::SaveToStream(TStream& AStream, TStreamOriginalFormat AFormat) {
     AStream.FixupResourceHeader(FixupInfo);
 }
 
-void TRVXModule::WriteRoot(TStream& AStream) {
+void TRVXModule::WriteRoot(TStream& AStream, bool ACaptureBaseline) {
     TWriter Writer(AStream, 4096);
+    Writer.SetCaptureBaseline(ACaptureBaseline);
     BeginWrite(&Writer);
     TAtExit End([this] { EndWrite(); });
     Writer.WriteDescendent(FRoot, nullptr);
@@ -55,9 +56,14 @@ void TRVXModule::LoadFromStream(TStream& AStream) {
 
 void TRVXModule::ReadRoot(TStream& AStream) {
     TReader Reader(AStream, 4096);
-    TComponent* Previous = BeginRead(FRoot, &Reader);
-    TAtExit End([this, Previous] { EndRead(Previous); });
-    Reader.ReadRootComponent(FRoot);
+    // An image of an earlier load with placeholders on is not this file's.
+    SetStreamImage(FRoot, nullptr);
+    {
+        TComponent* Previous = BeginRead(FRoot, &Reader);
+        TAtExit End([this, Previous] { EndRead(Previous); });
+        Reader.ReadRootComponent(FRoot);
+    }
+    EndKeepingRead(Reader);
 }
 
 // A save that fails half-way (a full disk) leaves the last good file.
@@ -82,6 +88,7 @@ TComponent* TRVXModule::BeginRead(TComponent* AEventOwner, TReader* AReader) {
     AReader->OnFindComponentInstance = MakeEvent<&TRVXModule::ReaderFindComponentInstance>(this);
     AReader->OnFindComponentClass = MakeEvent<&TRVXModule::ReaderFindComponentClass>(this);
     AReader->OnCreateComponent = MakeEvent<&TRVXModule::ReaderCreateComponent>(this);
+    AReader->SetKeepUnknown(FPlaceholders);
     FTraits->BeforeRead(FReadLevel, AReader);
     ++FReadLevel;
     return Previous;
@@ -145,6 +152,8 @@ void TRVXModule::ReaderCreateComponent(TReader* Reader, TClass Class, TComponent
     TComponent* Frame = nullptr;
     if (QueryFrameBase(FCreateCompClassName, Reader->Owner(), Frame) && Frame)
         Component = Frame;
+    if (!Component && Reader->KeepUnknown())
+        Component = Reader->CreatePlaceholder(FCreateCompClassName);
     if (!Component)
         throw EClassNotFound(SRVXClassNotFound, {FCreateCompClassName});
 }

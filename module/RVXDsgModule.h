@@ -154,6 +154,22 @@ public:
     int ReadLevel() const { return FReadLevel; }
     int WriteLevel() const { return FWriteLevel; }
 
+    // ---- Placeholders ----
+    // Off by default. On, a load or paste keeps what the program cannot show instead of failing:
+    // components of unknown classes become placeholders (a control placeholder when the stream
+    // gives them a size or children, else a non-visual one), properties no class takes are kept
+    // as read, and a save writes every part that was not changed back byte for byte.
+    bool Placeholders() const { return FPlaceholders; }
+    void SetPlaceholders(bool Value);
+    // What the last load or paste kept (empty with placeholders off): per part its component,
+    // the class name of the stream, the property (empty for a whole component) and why.
+    const std::vector<TKeptPart>& KeptParts() const { return FKeptParts; }
+    // The same for a person: the class names kept as placeholders, then the properties kept as
+    // read; empty when nothing was kept.
+    TRVXString KeptPartsSummary() const;
+    // After a load or paste that kept something, before RootReloaded.
+    TNotifyEvent OnPartsKept;
+
     // ---- Frames ----
     // The module a frame on the root was designed in: its mapped name, or its class name.
     TRVXString GetFrameModuleName(TComponent* AFrame) const;
@@ -213,7 +229,10 @@ private:
     void BeginWrite(TWriter* AWriter);
     void EndWrite();
     void ReadRoot(TStream& AStream);
-    void WriteRoot(TStream& AStream);
+    // Capturing: what is written becomes the baseline of components read with placeholders on.
+    void WriteRoot(TStream& AStream, bool ACaptureBaseline = false);
+    // After a read with placeholders on: the report, and the baselines of what was read.
+    void EndKeepingRead(const TReader& AReader);
     void ReaderError(TReader* Reader, const std::string& Message, bool& Handled);
     void ReaderFindComponentInstance(TReader* Reader, const std::string& Name,
                                      TComponent*& Instance);
@@ -241,6 +260,8 @@ private:
     std::unordered_map<TComponent*, int> FHandlerCountByOwner;
     uint16_t FNextEventHandlerId = 1;
     std::unique_ptr<TNameReplaces> FReaderNameReplaces;
+    bool FPlaceholders = false;
+    std::vector<TKeptPart> FKeptParts;
     // ---- end of event binding, streaming, frames and clipboard ----
 
     TRVXModuleState FState;

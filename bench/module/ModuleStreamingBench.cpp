@@ -1,5 +1,7 @@
-// Save and load of roots with many components, and a clipboard paste where every name clashes:
-// the cost per component must stay flat as the root grows.
+// Save and load of roots with many components, a clipboard paste where every name clashes, and
+// opening and saving with placeholders a form whose classes are all unknown against the same form
+// of a known class (within twice its time): the cost per component must stay flat as the root
+// grows.
 #include "module/RVXDsgModule.h"
 
 #include "classes/MemoryStream.h"
@@ -117,6 +119,46 @@ void BM_ClipboardPasteAllClashing(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
+// N components, each referring to the one before; every tenth has a handler.
+std::string FormText(int64_t N, const std::string& ClassName) {
+    std::string Text = "object Root: TBenchRoot\n";
+    for (int64_t I = 1; I <= N; ++I) {
+        Text += "  object Item" + std::to_string(I) + ": " + ClassName + "\n";
+        if (I > 1)
+            Text += "    Buddy = Item" + std::to_string(I - 1) + "\n";
+        if (I % 10 == 0)
+            Text += "    OnClick = Click" + std::to_string(I % 100) + "\n";
+        Text += "    Value = " + std::to_string(I) + "\n";
+        Text += "    Left = " + std::to_string(8 + 40 * (I % 10)) + "\n";
+        Text += "    Top = " + std::to_string(8 + 40 * (I / 10 % 1000)) + "\n";
+        Text += "  end\n";
+    }
+    return Text + "end\n";
+}
+
+void OpenAndSaveWithPlaceholders(benchmark::State& State, const std::string& ClassName) {
+    TBenchDesign Design(0);
+    Design.Module->SetPlaceholders(true);
+    const std::string Text = FormText(State.range(0), ClassName);
+    for (auto _ : State) {
+        TMemoryStream In, Out;
+        In.WriteBuffer(Text.data(), static_cast<Int64>(Text.size()));
+        In.SetPosition(0);
+        Design.Module->LoadFromStream(In);
+        Design.Module->SaveToStream(Out, sofText);
+        benchmark::DoNotOptimize(Out.Size());
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+void BM_OpenSaveKnownClasses(benchmark::State& State) {
+    OpenAndSaveWithPlaceholders(State, "TBenchItem");
+}
+
+void BM_OpenSaveUnknownClasses(benchmark::State& State) {
+    OpenAndSaveWithPlaceholders(State, "TUnknownItem");
+}
+
 BENCHMARK(BM_SaveBinary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLoadText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -124,6 +166,17 @@ BENCHMARK(BM_ClipboardPasteAllClashing)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_OpenSaveKnownClasses)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSaveUnknownClasses)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

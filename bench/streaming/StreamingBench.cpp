@@ -1,9 +1,11 @@
 // A flat form of N components, each with a few stored properties and a reference to its
-// predecessor, written through TWriter and read back through TReader. The cost per component
-// must not grow with N.
+// predecessor, written through TWriter and read back through TReader; and one component of an
+// unknown class with N unknown properties through the keeping reader. The cost per component or
+// property must not grow with N.
 #include "classes/Component.h"
 #include "classes/MemoryStream.h"
 #include "classes/Reader.h"
+#include "classes/ValueWriter.h"
 #include "classes/Writer.h"
 
 #include "rtl/ClassRegistry.h"
@@ -117,6 +119,38 @@ void BM_ReadForm(benchmark::State& State) {
     State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Bytes.size()));
 }
 
+// One component of an unknown class with N properties nobody publishes, read by the keeping
+// reader into a placeholder and written back: the cost per property must not grow with N.
+void BM_KeepUnknownProperties(benchmark::State& State) {
+    TMemoryStream Stream;
+    {
+        TValueWriter W(Stream, 4096);
+        W.WriteSignature();
+        W.WriteStr("TBenchRoot");
+        W.WriteStr("DataModule1");
+        W.WriteListEnd();
+        W.WriteStr("TUnknownThing");
+        W.WriteStr("Thing1");
+        for (int64_t I = 0; I < State.range(0); ++I) {
+            W.WriteStr("Property" + std::to_string(I));
+            W.WriteInteger(I);
+        }
+        for (int End = 0; End < 3; ++End)
+            W.WriteListEnd();
+    }
+    for (auto _ : State) {
+        TOwnedPtr<TBenchRoot> Root(TBenchRoot::Create(nullptr));
+        Stream.SetPosition(0);
+        {
+            TReader Reader(Stream, 4096);
+            Reader.SetKeepUnknown(true);
+            Reader.ReadRootComponent(Root.get());
+        }
+        benchmark::DoNotOptimize(Written(Root.get()).size());
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
 // Building the form alone: every insert tells all components the owner already has.
 void BM_BuildForm(benchmark::State& State) {
     for (auto _ : State)
@@ -126,6 +160,11 @@ void BM_BuildForm(benchmark::State& State) {
 
 } // namespace
 
+BENCHMARK(BM_KeepUnknownProperties)
+    ->Arg(250000)
+    ->Arg(500000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildForm)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteForm<TQuietRoot>)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadForm<TQuietRoot>)

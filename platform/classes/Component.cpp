@@ -1,6 +1,7 @@
 #include "Component.h"
 
 #include "List.h"
+#include "StreamImage.h"
 
 #include "rtl/Exceptions.h"
 #include "rtl/Identifiers.h"
@@ -26,6 +27,7 @@ TComponent::~TComponent() {
     // partly destroyed object still can.
     if (!FDestroyStarted)
         TComponent::BeforeDestruction();
+    SetStreamImage(this, nullptr);
 }
 
 void TComponent::AfterConstruction() {

@@ -3,6 +3,7 @@
 #include "Reader.h"
 
 #include "Component.h"
+#include "Placeholder.h"
 #include "StreamFormat.h"
 
 #include "rtl/ClassRegistry.h"
@@ -10,6 +11,7 @@
 #include "rtl/StrUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 TReader::TReadScope::TReadScope(TReader& Reader) : FReader(Reader) {
     if (++FReader.FDepth > MaxStreamNesting) {
@@ -42,6 +44,8 @@ TComponent* TReader::ReadRootComponent(TComponent* ARoot) {
         Created.reset(CreateComponent(FindComponentClass(ClassName), nullptr));
         Result = Created.get();
     }
+    if (FKeepUnknown)
+        BeginImage(Result, Flags, Position, ClassName, Name);
     TRestoreOnExit KeepReadingData(FReadingData);
     FReadingData = false;
     try {
@@ -96,26 +100,60 @@ void TReader::ReadComponents(TComponent* AOwner, TComponent* AParent,
 // A component's level is counted where its data is read or skipped, once, as the conversions
 // count an object.
 TComponent* TReader::ReadComponent(TComponent* Component) {
+    const Int64 Start = Position();
     TFilerFlags Flags;
-    Integer Position = 0;
-    FValues.ReadPrefix(Flags, Position);
+    Integer ChildPos = 0;
+    FValues.ReadPrefix(Flags, ChildPos);
     std::string ClassName = ReadStr();
     std::string Name = ReadStr();
     TComponent* Result = Component;
     bool Created = false;
+    // A component kept as read: its reading ends here and starts again as a placeholder.
+    bool ReadAgain = false;
     if (!Result) {
+        const bool Forced = FForcePlaceholder;
         try {
             Result = CreateNamedComponent(Flags, ClassName, Name, Created);
         } catch (const Exception& E) {
-            // Nothing of the component's data is read yet: a handled error skips all of it.
-            if (!Error(E.Message()))
-                throw;
-            SkipComponentRest();
-            return nullptr;
+            FForcePlaceholder = false;
+            if (FKeepUnknown && !Forced) {
+                FPlaceholderReason = E.Message();
+                ReadAgain = true;
+            } else {
+                // Nothing of the component's data is read yet: a handled error skips all of it.
+                if (!Error(E.Message()))
+                    throw;
+                SkipComponentRest();
+                return nullptr;
+            }
         }
     }
+    if (!ReadAgain) {
+        if (FKeepUnknown)
+            BeginImage(Result, Flags, ChildPos, ClassName, Name);
+        ReadAgain = ReadComponentData(Result, Flags, ChildPos, Created);
+    }
+    if (!ReadAgain)
+        return Result;
+    FValues.Seek(Start);
+    FForcePlaceholder = true;
+    return ReadComponent(nullptr);
+}
+
+bool TReader::ReadComponentData(TComponent* Result, TFilerFlags Flags, Integer ChildPos,
+                                bool Created) {
     size_t LoadedMark = FLoaded.size();
     size_t FixupMark = FFixups.size();
+    auto Abandon = [&] {
+        if (!Created)
+            return;
+        // What was read under the component goes with it.
+        for (size_t I = LoadedMark; I < FLoaded.size(); ++I)
+            FLoadedSet.erase(FLoaded[I]);
+        FLoaded.resize(LoadedMark);
+        FFixups.resize(FixupMark);
+        Result->Free();
+    };
     try {
         TRestoreOnExit KeepRoot(FRoot);
         TRestoreOnExit KeepLookupRoot(FLookupRoot);
@@ -132,37 +170,55 @@ TComponent* TReader::ReadComponent(TComponent* Component) {
         Result->ReadState(this);
         Result->ExcludeState(csReading);
         if (Flags.Contains(ffChildPos) && FParent)
-            FParent->SetChildOrder(Result, Position);
+            FParent->SetChildOrder(Result, ChildPos);
+    } catch (const Exception& E) {
+        // Keeping: a component of a known class that cannot take its data is kept as read.
+        const bool ReadAgain = FKeepUnknown && Created && !AsPlaceholder(Result);
+        Abandon();
+        if (!ReadAgain)
+            throw;
+        FPlaceholderReason = E.Message();
+        return true;
     } catch (...) {
-        if (Created) {
-            // What was read under the component goes with it.
-            for (size_t I = LoadedMark; I < FLoaded.size(); ++I)
-                FLoadedSet.erase(FLoaded[I]);
-            FLoaded.resize(LoadedMark);
-            FFixups.resize(FixupMark);
-            Result->Free();
-        }
+        Abandon();
         throw;
     }
-    return Result;
+    return false;
 }
 
 TComponent* TReader::CreateNamedComponent(TFilerFlags Flags, const std::string& ClassName,
                                           const std::string& Name, bool& Created) {
-    if (Flags.Contains(ffInherited)) {
-        TComponent* Existing = FOwner ? FOwner->FindComponent(Name) : nullptr;
-        if (!Existing)
-            throw EReadError("Ancestor for '%s' not found", {Name});
-        return Existing;
-    }
-    TClass Class = FindComponentClass(ClassName);
+    FLastPlaceholder = nullptr;
     TComponent* Result = nullptr;
-    if (OnCreateComponent)
-        OnCreateComponent(this, Class, Result);
-    if (!Result) {
-        Result = CreateComponent(Class, FOwner);
-        Created = true;
+    const bool Forced = std::exchange(FForcePlaceholder, false);
+    if (!Forced)
+        FPlaceholderReason = "Class " + ClassName + " not found";
+    if (Forced) {
+        Result = CreatePlaceholder(ClassName);
+    } else if (Flags.Contains(ffInherited)) {
+        TComponent* Existing = FOwner ? FOwner->FindComponent(Name) : nullptr;
+        if (Existing)
+            return Existing;
+        if (!FKeepUnknown)
+            throw EReadError("Ancestor for '%s' not found", {Name});
+        // Keeping: made from its class, and flagged inherited again when written.
+        FPlaceholderReason = "Ancestor for '" + Name + "' not found";
     }
+    if (!Result) {
+        TClass Class =
+            FKeepUnknown ? LookupComponentClass(ClassName) : FindComponentClass(ClassName);
+        if (Class && OnCreateComponent)
+            OnCreateComponent(this, Class, Result);
+        // A component the hook supplied (a host's frame) is not the reader's to free.
+        if (!Result && Class) {
+            Result = CreateComponent(Class, FOwner);
+            Created = true;
+        } else if (!Result) {
+            Result = CreatePlaceholder(ClassName);
+        }
+    }
+    // Placeholders the hook asked for are the reader's too.
+    Created = Created || Result == FLastPlaceholder;
     try {
         Result->IncludeState(csLoading);
         if (Flags.Contains(ffInline))
@@ -170,13 +226,18 @@ TComponent* TReader::CreateNamedComponent(TFilerFlags Flags, const std::string& 
         std::string NewName = Name;
         if (OnSetName)
             OnSetName(this, Result, NewName);
-        Result->SetName(NewName);
+        if (Result == FLastPlaceholder)
+            NamePlaceholder(Result, NewName);
+        else
+            Result->SetName(NewName);
     } catch (...) {
         if (Created)
             Result->Free();
         Created = false;
         throw;
     }
+    if (Result == FLastPlaceholder || Flags.Contains(ffInherited))
+        Keep(Name, ClassName, {}, FPlaceholderReason);
     return Result;
 }
 
@@ -191,11 +252,15 @@ void TReader::ReadData(TComponent* Instance) {
 
 void TReader::ReadDataInner(TComponent* Instance) {
     TReadScope Nesting(*this);
+    TStreamImage* Image = FKeepUnknown ? StreamImageOf(Instance) : nullptr;
     {
         TRestoreOnExit KeepCurrent(FCurrent);
         FCurrent = Instance;
         while (!EndOfList())
-            ReadProperty(Instance);
+            if (Image)
+                ReadKeptProperty(Instance, *Image);
+            else
+                ReadProperty(Instance);
         ReadListEnd();
     }
     TRestoreOnExit KeepParent(FParent);
@@ -204,8 +269,16 @@ void TReader::ReadDataInner(TComponent* Instance) {
     FOwner = Instance->GetChildOwner();
     if (!FOwner)
         FOwner = FRoot;
-    while (!EndOfList())
-        ReadComponent(nullptr);
+    IComponentPlaceholder* Placeholder = Image ? AsPlaceholder(Instance) : nullptr;
+    while (!EndOfList()) {
+        TComponent* Child = ReadComponent(nullptr);
+        if (!Image || !Child)
+            continue;
+        Image->Children.push_back(Child);
+        // A child that wants a parent and did not take this one is written back by it.
+        if (Placeholder && Child->HasParent() && Child->GetParentComponent() != Instance)
+            Placeholder->AddStreamedChild(Child);
+    }
     ReadListEnd();
 }
 
@@ -228,6 +301,13 @@ void TReader::SkipComponentRest() {
 }
 
 TClass TReader::FindComponentClass(const std::string& ClassName) {
+    TClass Result = LookupComponentClass(ClassName);
+    if (!Result)
+        throw EClassNotFound("Class %s not found", {ClassName});
+    return Result;
+}
+
+TClass TReader::LookupComponentClass(const std::string& ClassName) {
     TClass Result = FindFieldClass(FRoot, ClassName);
     if (!Result && FTopRoot != FRoot)
         Result = FindFieldClass(FTopRoot, ClassName);
@@ -236,7 +316,7 @@ TClass TReader::FindComponentClass(const std::string& ClassName) {
     if (!Result && OnFindComponentClass)
         OnFindComponentClass(this, ClassName, Result);
     if (!Result || !Result->InheritsFrom(TComponent::StaticClass()))
-        throw EClassNotFound("Class %s not found", {ClassName});
+        return nullptr;
     return Result;
 }
 
@@ -300,8 +380,19 @@ void TReader::CompleteLoaded() {
     FLoadedSet.clear();
     for (TComponent* Component : Loaded)
         Component->ExcludeState(csReading);
-    for (TComponent* Component : Loaded)
-        Component->Loaded();
+    for (TComponent* Component : Loaded) {
+        if (!FKeepUnknown) {
+            Component->Loaded();
+            continue;
+        }
+        // Keeping: a component that cannot complete stays as read, the others complete.
+        try {
+            Component->Loaded();
+        } catch (const Exception& E) {
+            const TStreamImage* Image = StreamImageOf(Component);
+            Keep(Component->Name(), Image ? Image->ClassName : std::string(), {}, E.Message());
+        }
+    }
 }
 
 void TReader::AbandonLoad() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Filer.h"
+#include "StreamImage.h"
 #include "ValueReader.h"
 
 #include "rtl/Method.h"
@@ -28,6 +29,17 @@ using TCreateComponentEvent = TEvent<TReader*, TClass, TComponent*&>;
 using TFindComponentInstanceEvent = TEvent<TReader*, const std::string&, TComponent*&>;
 using TReadComponentsProc = std::function<void(TComponent*)>;
 
+// Something a keeping reader could not give its component and kept as read instead.
+struct TKeptPart {
+    // The component's name (empty for an unnamed one) and the class name the stream gave.
+    std::string Component;
+    std::string ClassName;
+    // The property kept as read; empty when the whole component became a placeholder.
+    std::string Property;
+    // Why: the error the reader met, or that the class is unknown.
+    std::string Reason;
+};
+
 class TReader : public TFiler {
 public:
     TReader(TStream& Stream, Longint BufSize);
@@ -43,6 +55,19 @@ public:
     void SetParent(TComponent* Value) { FParent = Value; }
     // The name of the property being read (for DefineProperties of classes that take any name).
     const std::string& PropName() const { return FPropName; }
+
+    // Keeps what the reader cannot take instead of failing (off by default): every component
+    // read gets its stream image (StreamImageOf); a property that no class takes, or
+    // whose value does not fit, stays in the image only; a component of a class nobody resolves,
+    // an inherited one whose ancestor is missing, or one whose reading fails becomes a
+    // placeholder (Placeholder.h). Each is listed in KeptParts. Only a malformed stream fails.
+    void SetKeepUnknown(bool Value) { FKeepUnknown = Value; }
+    bool KeepUnknown() const { return FKeepUnknown; }
+    const std::vector<TKeptPart>& KeptParts() const { return FKeptParts; }
+    // For OnCreateComponent while keeping: a placeholder for the component whose class and name
+    // were just read, of the kind its place and data ask for (a control under a windowed parent
+    // other than the root, or with a size or children), owned by Owner.
+    TComponent* CreatePlaceholder(const std::string& ClassName);
 
     // The signature and one component into ARoot (the class name in the stream is not compared;
     // a designing root keeps its own name), or into a new instance of the stream's class when
@@ -117,9 +142,26 @@ private:
 
     TComponent* CreateNamedComponent(TFilerFlags Flags, const std::string& ClassName,
                                      const std::string& Name, bool& Created);
+    // Properties and children of a component just made or found; true when keeping and the
+    // component must be read again as a placeholder (it was freed).
+    bool ReadComponentData(TComponent* Result, TFilerFlags Flags, Integer ChildPos, bool Created);
+    void NamePlaceholder(TComponent* Placeholder, const std::string& Name);
+    // Whether the component about to be read would be a control: inside a component other than
+    // the root, or with a size, or with children and no designer position.
+    bool NextLooksLikeControl();
+    void BeginImage(TComponent* Instance, TFilerFlags Flags, Integer ChildPos,
+                    const std::string& ClassName, const std::string& Name);
+    // One property of a component's list, its bytes kept in the image.
+    void ReadKeptProperty(TComponent* Instance, TStreamImage& Image);
+    // A property value that failed: the reader goes on after it.
+    void SkipFailedValue(Int64 ValueStart);
+    void Keep(const std::string& Component, const std::string& ClassName,
+              const std::string& Property, const std::string& Reason);
     void ReadDataInner(TComponent* Instance);
     void SkipComponentRest();
     TClass FindComponentClass(const std::string& ClassName);
+    // None when nothing resolves the name.
+    TClass LookupComponentClass(const std::string& ClassName);
     TClass FindFieldClass(TComponent* Root, std::string_view ClassName);
     std::string UniqueRootName(TComponent* Root, const std::string& Name);
     // Gives OnError the message; true when the handler took it.
@@ -158,6 +200,12 @@ private:
     std::unordered_set<TComponent*> FLoadedSet;
     // The root given to the read: inside an inline component its classes are still found.
     TComponent* FTopRoot = nullptr;
+    bool FKeepUnknown = false;
+    std::vector<TKeptPart> FKeptParts;
+    // The component being read is made as a placeholder (its first reading failed).
+    bool FForcePlaceholder = false;
+    TComponent* FLastPlaceholder = nullptr;
+    std::string FPlaceholderReason;
     // Per root class: the classes of its published fields (and its ancestors').
     std::unordered_map<TClass, TTextMap<TClass>> FFieldClasses;
 };

@@ -53,6 +53,11 @@ void TReader::FixupReferences() {
         } catch (const Exception& E) {
             std::string Message =
                 "Error reading " + Fixup.PropInfo->Name + " = " + Name + ": " + E.Message();
+            if (FKeepUnknown) {
+                // The image still has the reference as it was read.
+                Keep({}, {}, Fixup.PropInfo->Name, Message);
+                continue;
+            }
             if (!Error(Message))
                 throw EReadError(Message);
         }

@@ -30,6 +30,14 @@ void TReader::ReadProperty(TPersistent* Instance) {
     try {
         ReadPropPath(Instance);
     } catch (const Exception& E) {
+        if (FKeepUnknown) {
+            // Kept as read in the image of the component the value is part of.
+            const TStreamImage* Image = FCurrent ? StreamImageOf(FCurrent) : nullptr;
+            Keep(FCurrent ? FCurrent->Name() : std::string(),
+                 Image ? Image->ClassName : std::string(), FullName, E.Message());
+            SkipFailedValue(ValueStart);
+            return;
+        }
         // Only an error at a value's start or end leaves the stream where reading can go on.
         bool AtStart = Position() == ValueStart;
         if (!FCanHandleExcepts || (!AtStart && Position() != FValueEnd))

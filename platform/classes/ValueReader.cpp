@@ -48,6 +48,18 @@ void TValueReader::Refill(size_t Count) {
     }
 }
 
+void TValueReader::Seek(Int64 Offset) {
+    FDepth = 0;
+    if (Offset >= FBufferStart && Offset <= FBufferStart + static_cast<Int64>(FEnd)) {
+        FCur = static_cast<size_t>(Offset - FBufferStart);
+        return;
+    }
+    FStream.Seek(Offset, soBeginning);
+    FBufferStart = Offset;
+    FCur = 0;
+    FEnd = 0;
+}
+
 void TValueReader::Read(void* Buffer, size_t Count) {
     std::memcpy(Buffer, Take(Count), Count);
 }

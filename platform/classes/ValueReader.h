@@ -21,6 +21,8 @@ public:
     // The stream offset of the next byte.
     Int64 Position() const { return FBufferStart + static_cast<Int64>(FCur); }
     Int64 BytesLeft() const { return FStreamSize - Position(); }
+    // Goes back (or forward) to an offset read before: within the buffer it costs nothing.
+    void Seek(Int64 Offset);
 
     uint8_t ReadByte() {
         Need(1);

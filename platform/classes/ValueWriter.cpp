@@ -35,8 +35,22 @@ void TValueWriter::FlushBuffer() {
 
 void TValueWriter::Write(const void* Buffer, size_t Count) {
     FBuffer.append(static_cast<const char*>(Buffer), Count);
-    if (FBuffer.size() >= FBufSize)
+    if (FBuffer.size() >= FBufSize && FHolding == 0)
         FlushBuffer();
+}
+
+void TValueWriter::Release() {
+    if (--FHolding == 0 && FBuffer.size() >= FBufSize)
+        FlushBuffer();
+}
+
+std::string TValueWriter::TakeBack(Int64 Offset) {
+    if (Offset < FFlushed || Offset > Position())
+        throw EWriteError("Stream write error");
+    size_t From = static_cast<size_t>(Offset - FFlushed);
+    std::string Result = FBuffer.substr(From);
+    FBuffer.resize(From);
+    return Result;
 }
 
 void TValueWriter::WritePrefix(TFilerFlags Flags, Integer ChildPos) {

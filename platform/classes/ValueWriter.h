@@ -22,9 +22,15 @@ public:
 
     void WriteByte(uint8_t Value) {
         FBuffer.push_back(static_cast<char>(Value));
-        if (FBuffer.size() >= FBufSize)
+        if (FBuffer.size() >= FBufSize && FHolding == 0)
             FlushBuffer();
     }
+    // While held, nothing reaches the stream: what was written since an offset can be taken
+    // back (the writer rearranges a component's properties before they go out).
+    void Hold() { ++FHolding; }
+    void Release();
+    // The bytes written from Offset on (held since then), removed from the output.
+    std::string TakeBack(Int64 Offset);
     void Write(const void* Buffer, size_t Count);
 
     void WriteValue(TValueType Value) { WriteByte(Value); }
@@ -63,4 +69,5 @@ private:
     size_t FBufSize;
     std::string FBuffer;
     Int64 FFlushed = 0;
+    int FHolding = 0;
 };

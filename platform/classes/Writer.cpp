@@ -5,10 +5,13 @@
 #include "Collection.h"
 #include "Component.h"
 #include "MemoryStream.h"
+#include "Placeholder.h"
 
 #include "rtl/StrUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 // Marks a component and what it owns as being written for the length of a scope.
@@ -99,16 +102,25 @@ void TWriter::WriteData(TComponent* Instance) {
     if (FAncestorList && FAncestorPos < FAncestorList->List.size() &&
         (!AncestorComponent || FAncestorList->List[FAncestorPos] != AncestorComponent))
         Flags.Include(ffChildPos);
-    FValues.WritePrefix(Flags, FChildPos);
-    FValues.WriteStr(Instance->ClassName());
-    FValues.WriteStr(Instance->Name());
+    TStreamImage* Image = StreamImageOf(Instance);
+    IComponentPlaceholder* Placeholder = AsPlaceholder(Instance);
+    if (Image && FWriteReadFlags)
+        FValues.WritePrefix(Image->Flags, Image->ChildPos);
+    else
+        FValues.WritePrefix(Flags, FChildPos);
+    FValues.WriteStr(Placeholder ? Placeholder->OriginalClassName() : Instance->ClassName());
+    // A placeholder whose name another component had keeps it in its image only.
+    FValues.WriteStr(Image && Instance->Name().empty() ? Image->Name : Instance->Name());
     if (FAncestorList && AncestorComponent) {
         size_t Index = FAncestorList->IndexOf(AncestorComponent);
         if (Index < FAncestorList->List.size())
             FAncestorPos = Index + 1;
     }
     ++FChildPos;
-    WriteProperties(Instance);
+    if (Image)
+        WriteImageProperties(Instance, *Image);
+    else
+        WriteProperties(Instance);
     WriteListEnd();
     if (!FIgnoreChildren)
         WriteChildren(Instance);
@@ -142,7 +154,65 @@ void TWriter::WriteChildren(TComponent* Instance) {
         FRoot = Instance;
         FLookupRoot = Instance;
     }
-    Instance->GetChildren([this](TComponent* Child) { WriteComponent(Child); }, FRoot);
+    const TStreamImage* Image = StreamImageOf(Instance);
+    if (!Image || Image->Children.empty()) {
+        Instance->GetChildren([this](TComponent* Child) { WriteComponent(Child); }, FRoot);
+        return;
+    }
+    for (TComponent* Child : ChildrenInReadOrder(Instance, *Image))
+        WriteComponent(Child);
+}
+
+std::vector<TComponent*> TWriter::ChildrenInReadOrder(TComponent* Instance,
+                                                      const TStreamImage& Image) {
+    std::unordered_map<const TComponent*, size_t> ReadIndex;
+    for (size_t I = 0; I < Image.Children.size(); ++I)
+        ReadIndex.emplace(Image.Children[I], I);
+    // Each child read, with the children listed after it that were not read (added since).
+    struct TGroup {
+        size_t Index;
+        std::vector<TComponent*> Members;
+    };
+    std::vector<TComponent*> Leading;
+    std::vector<TGroup> Groups;
+    Instance->GetChildren(
+        [&](TComponent* Child) {
+            auto It = ReadIndex.find(Child);
+            if (It != ReadIndex.end())
+                Groups.push_back({It->second, {Child}});
+            else if (Groups.empty())
+                Leading.push_back(Child);
+            else
+                Groups.back().Members.push_back(Child);
+        },
+        FRoot);
+    std::stable_sort(Groups.begin(), Groups.end(),
+                     [](const TGroup& A, const TGroup& B) { return A.Index < B.Index; });
+    std::vector<TComponent*> Result = std::move(Leading);
+    for (const TGroup& Group : Groups)
+        Result.insert(Result.end(), Group.Members.begin(), Group.Members.end());
+    return Result;
+}
+
+void TWriter::WriteImageProperties(TComponent* Instance, TStreamImage& Image) {
+    // What the writer stores now, taken back from the output and merged with what was read.
+    const Int64 Start = FValues.Position();
+    FValues.Hold();
+    std::string Written;
+    try {
+        WriteProperties(Instance);
+        Written = FValues.TakeBack(Start);
+    } catch (...) {
+        FValues.Release();
+        throw;
+    }
+    FValues.Release();
+    TStreamedProperties Now = SplitPropertyList(Written);
+    if (FCaptureBaseline && !Image.HasBaseline())
+        Image.SetBaseline(Now);
+    std::string Merged;
+    JoinPropertyList(Image.Merge(Now), Merged);
+    FValues.Write(Merged.data(), Merged.size());
 }
 
 void TWriter::WriteCollection(TCollection* Value) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Filer.h"
+#include "StreamImage.h"
 #include "ValueWriter.h"
 
 #include "rtl/Method.h"
@@ -66,9 +67,22 @@ public:
     void DefineBinaryProperty(const std::string& Name, const TStreamProc& ReadData,
                               const TStreamProc& WriteData, bool HasData) override;
 
+    // Components read by a keeping reader carry their stream image: the writer then writes their
+    // flags, name and unchanged properties as read, and their children in the order read. When
+    // capturing, what it writes of an image's properties becomes that image's baseline (the
+    // reference that tells changed properties from unchanged ones) unless it has one already;
+    // a host captures right after a keeping read.
+    void SetCaptureBaseline(bool Value) { FCaptureBaseline = Value; }
+    // Whether an image's flags (inherited, inline, child position) are written as read; off for
+    // copies of components taken out of their form (the clipboard), which are new where they go.
+    void SetWriteReadFlags(bool Value) { FWriteReadFlags = Value; }
+
     TFindAncestorEvent OnFindAncestor;
 
 private:
+    void WriteImageProperties(TComponent* Instance, TStreamImage& Image);
+    // The children in the order they were read, those added since after their predecessor.
+    std::vector<TComponent*> ChildrenInReadOrder(TComponent* Instance, const TStreamImage& Image);
     void WritePropName(std::string_view Name);
     void WriteChildren(TComponent* Instance);
     void WriteProperty(TPersistent* Instance, PPropInfo PropInfo);
@@ -94,4 +108,6 @@ private:
     TAncestorChildren* FAncestorList = nullptr;
     size_t FAncestorPos = 0;
     Integer FChildPos = 0;
+    bool FCaptureBaseline = false;
+    bool FWriteReadFlags = true;
 };

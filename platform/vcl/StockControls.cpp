@@ -7,6 +7,7 @@
 #include "ComCtrlsStatusBar.h"
 #include "ComCtrlsToolBar.h"
 #include "ComCtrlsUpDown.h"
+#include "ControlPlaceholder.h"
 #include "DialogsFile.h"
 #include "ExtCtrlsBevel.h"
 #include "ExtCtrlsImage.h"
@@ -57,6 +58,7 @@ void RegisterIdents(PTypeInfo Type, TIdentToValue ToValue, TValueToIdent ToIdent
 } // namespace
 
 void RegisterStockControls() {
+    RegisterControlPlaceholders();
     RegisterIdents(TypeInfo<TColor>(), IdentToColor, ColorToIdent);
     RegisterIdents(TypeInfo<TFontCharset>(), IdentToCharset, CharsetToIdent);
     RegisterClasses({TButton::StaticClass(), TCheckBox::StaticClass(), TRadioButton::StaticClass(),
