@@ -5,6 +5,7 @@
 
 #include "backend/Headless.h"
 #include "vcl/StdCtrlsButtons.h"
+#include "win32/WinUser.h"
 
 #include <benchmark/benchmark.h>
 

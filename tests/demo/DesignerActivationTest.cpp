@@ -58,8 +58,12 @@ TEST_F(DemoDesigner, SelectAllClearSelectionAndDeactivate) {
     ASSERT_FALSE(All.empty());
     EXPECT_EQ(All.front(), "Image1: TImage");
     EXPECT_NE(std::find(All.begin(), All.end(), "Button3: TButton"), All.end());
-    EXPECT_EQ(std::find(All.begin(), All.end(), "PopupMenu1: TPopupMenu"), All.end())
-        << "non-visual components have no icon while icons are off";
+    EXPECT_NE(std::find(All.begin(), All.end(), "PopupMenu1: TPopupMenu"), All.end())
+        << "the demo starts with the icons of non-visual components shown";
+    ClickOn(Form1->CheckBox11); // icons off: nothing to select them by
+    ClickOn(Form1->Button4);
+    const TLines Visible = Selected();
+    EXPECT_EQ(std::find(Visible.begin(), Visible.end(), "PopupMenu1: TPopupMenu"), Visible.end());
     Form1->Memo1->Clear();
     ClickOn(Form1->Button3);
     EXPECT_EQ(Selected(), TLines{});
