@@ -2,7 +2,8 @@
 // RVX_BACKEND=headless, without one only to save pictures of its windows (--snapshot).
 //   --trace          echo every line of the event trace to standard output, tell where the
 //                    windows are once the program is ready and when it has handled input (for
-//                    end-to-end tests)
+//                    end-to-end tests), and after each selection change what "Selected
+//                    controls" lists
 //   --snapshot DIR   save both windows as DIR/Form1.png and DIR/Form2.png after start-up, then end
 //   --help           how to run it
 #include "DemoProgram.h"
@@ -86,6 +87,18 @@ void PrintLine(const std::string& Line) {
     std::fflush(stdout);
 }
 
+// A trace line; after a selection change also what "Selected controls" lists, on one line.
+void PrintTraceLine(const std::string& Line) {
+    PrintLine(Line);
+    if (Line != "OnChangeSelection")
+        return;
+    std::string Selected = "Selected controls:";
+    TStrings* Lines = Form1->Memo2->Lines();
+    for (int I = 0; I < Lines->Count(); ++I)
+        Selected += (I ? ", " : " ") + Lines->Strings(I);
+    PrintLine(Selected);
+}
+
 std::string Geometry(const char* Name, TCustomForm* Form) {
     TPoint Client = Form->ClientOrigin();
     return Format("%s %d,%d,%d,%d client %d,%d", {Name, Form->Left(), Form->Top(), Form->Width(),
@@ -151,7 +164,7 @@ int main(int argc, char** argv) {
             return 1;
         CreateDemoForms();
         if (Options.Trace)
-            Form1->OnTraceLine = PrintLine;
+            Form1->OnTraceLine = PrintTraceLine;
         std::unique_ptr<TInputTrace> Inputs;
         if (Options.Trace)
             Inputs = std::make_unique<TInputTrace>(PrintLine);

@@ -12,6 +12,7 @@
 #include "win32/Windows.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -84,6 +85,21 @@ public:
     TEngCompNotifier* CompNotifier() const { return FCompNotifier.get(); }
     TEngDrawHandler* DrawHandler() const { return FDrawHandler.get(); }
     TEngHint* Hint() const { return FHint.get(); }
+    // Where the mouse was at the mouse message being handled, else where the cursor is. Drags
+    // read this: input a fast sender queued behind the message must not run ahead of it.
+    TPoint CursorPos() const;
+    // While it lives, the mouse message being handled happened at Screen.
+    class TMouseMessageScope {
+    public:
+        TMouseMessageScope(TEngine& Engine, TPoint Screen);
+        ~TMouseMessageScope();
+        TMouseMessageScope(const TMouseMessageScope&) = delete;
+        TMouseMessageScope& operator=(const TMouseMessageScope&) = delete;
+
+    private:
+        TEngine& FEngine;
+        std::optional<TPoint> FSaved;
+    };
 
     // ---- The engine's terms ----
     bool IsDesignControl(TControl* AControl, bool ACheckTransparence);
@@ -189,6 +205,7 @@ private:
     std::vector<TMouseHandleBase*> FMouseHandles;
     TRVXDesignerGrid* FGrid;
     TEngState FState;
+    std::optional<TPoint> FMessageCursor;
     std::unique_ptr<TSelCtrls> FSelCtrls;
     TOwnedPtr<TEngCompNotifier> FCompNotifier;
     TOwnedPtr<TEngHint> FHint;

@@ -37,8 +37,28 @@ TPoint TEngine::RootPointOf(TControl* Sender, TPoint AClient) {
     return FDesigner->Module()->ScreenToClient(Sender->ClientToScreen(AClient));
 }
 
+TEngine::TMouseMessageScope::TMouseMessageScope(TEngine& Engine, TPoint Screen)
+    : FEngine(Engine), FSaved(Engine.FMessageCursor) {
+    FEngine.FMessageCursor = Screen;
+}
+
+TEngine::TMouseMessageScope::~TMouseMessageScope() {
+    FEngine.FMessageCursor = FSaved;
+}
+
+TPoint TEngine::CursorPos() const {
+    if (FMessageCursor)
+        return *FMessageCursor;
+    TPoint P;
+    GetCursorPos(&P);
+    return P;
+}
+
 bool TEngine::RouteMouse(TControl* Sender, TMessage& Message) {
     const UINT Msg = Message.Msg;
+    std::optional<TMouseMessageScope> AtMessage;
+    if (Msg >= WM_MOUSEMOVE && Msg < WM_MOUSEWHEEL)
+        AtMessage.emplace(*this, Sender->ClientToScreen(Message.Pos()));
     const TShiftState Shift = KeysToShiftState(LOWORD(Message.WParam));
     if (Msg == WM_MOUSEWHEEL) {
         const auto Delta = static_cast<int16_t>(HIWORD(Message.WParam));
@@ -67,9 +87,7 @@ bool TEngine::RouteMouse(TControl* Sender, TMessage& Message) {
         }
         FDesigner->DoMouseUp(ButtonOf(Msg), Shift, P.X, P.Y);
         if (Msg == WM_RBUTTONUP) {
-            TPoint Cursor;
-            GetCursorPos(&Cursor);
-            ShowContextMenu(Cursor);
+            ShowContextMenu(CursorPos());
             Message.Result = 1;
         }
     }

@@ -36,7 +36,7 @@ void TEngDrawHandler::Setup() {
     GetSnapOptions(AllowSnap, SnapStart);
     FSnapToGrid = AllowSnap && FDEng->Designer()->SnapToGrid();
     FillAlignToList();
-    GetCursorPos(&FInitCursorPos);
+    FInitCursorPos = FDEng->CursorPos();
     if (FSnapToGrid && SnapStart)
         SnapStartToFormGrid();
 }
@@ -81,8 +81,7 @@ void TEngDrawHandler::SnapStartToFormGrid() {
 }
 
 TPoint TEngDrawHandler::CalcVirtCursor() {
-    TPoint P;
-    GetCursorPos(&P);
+    TPoint P = FDEng->CursorPos();
     bool AlignedX = false, AlignedY = false;
     TRect R;
     if (FDrawInited && FDEng->Designer()->ShowAlignLines() && GetAlignRect(R, P)) {

@@ -186,6 +186,7 @@ void TSelCtrlMouseHandle::MouseMessage(TMessage& Message) {
         return;
     FSelCtrl->SetActivePos(FPos);
     TMessage Sizing{TEngine::SizingMessage(), Message.WParam, Message.LParam, 0};
+    TEngine::TMouseMessageScope AtPress(*FDEng, ClientToScreen(Message.Pos()));
     FDEng->IsDesignMsg(Info.Control, Sizing);
 }
 
@@ -202,7 +203,8 @@ TMouseHandleInfo TRootMouseHandle::GetInfo() const {
     return Info;
 }
 
-// A live resize of the root: it follows the cursor without rubber band or grid.
+// A live resize of the root: it follows the mouse without rubber band or grid. Positions are
+// those of the messages, so queued input does not run ahead.
 void TRootMouseHandle::MouseMessage(TMessage& Message) {
     const TMouseHandleInfo Info = GetInfo();
     TWinControl* Root = FDEng->Root();
@@ -212,15 +214,14 @@ void TRootMouseHandle::MouseMessage(TMessage& Message) {
             return;
         SetMouseCapture(true);
         FMouseDown = true;
-        GetCursorPos(&FInitPos);
+        FInitPos = ClientToScreen(Message.Pos());
         FInitRootWidth = Root->Width();
         FInitRootHeight = Root->Height();
         break;
     case WM_MOUSEMOVE: {
         if (Info.Mode != imSizeable || !FMouseDown)
             return;
-        TPoint Cursor;
-        GetCursorPos(&Cursor);
+        const TPoint Cursor = ClientToScreen(Message.Pos());
         int W = FInitRootWidth;
         int H = FInitRootHeight;
         if (FPos == ppRight || FPos == ppBottomRight)

@@ -366,6 +366,24 @@ void TX11Backend::CaptureChanged(HWND Top) {
     XFlush(FX->Dpy);
 }
 
+namespace {
+bool IsUserInput(const XEvent& E) {
+    switch (E.type) {
+    case ButtonPress:
+    case ButtonRelease:
+    case KeyPress:
+    case KeyRelease:
+    case MotionNotify:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+// Input is taken from the display one event at a time, as the program asks for messages: the
+// cursor position and the keys' state the program reads while it handles a press are those of
+// the press, not of moves a fast sender queued behind it. Consecutive moves are taken together.
 bool TX11Backend::WaitForInput(int TimeoutMs) {
     if (!FX->WaitForEvent(TimeoutMs))
         return true;
@@ -376,6 +394,14 @@ bool TX11Backend::WaitForInput(int TimeoutMs) {
         if (XFilterEvent(&E, None))
             continue;
         FX->Dispatch(E);
+        if (!IsUserInput(E))
+            continue;
+        XEvent Next;
+        if (E.type != MotionNotify || !XPending(FX->Dpy))
+            break;
+        XPeekEvent(FX->Dpy, &Next);
+        if (Next.type != MotionNotify)
+            break;
     }
     return true;
 }

@@ -3,12 +3,15 @@
 // feedback on the screen and its erasure.
 #include "DesignerFixture.h"
 
+#include "win32/Input.h"
+
 #include "designer/engine/Engine.h"
 #include "designer/hints/EngineHint.h"
 #include "designer/operations/DrawHandler.h"
 #include "designer/selection/MouseHandles.h"
 
 #include "vcl/Timers.h"
+#include "win32/Input.h"
 #include "win32/Surface.h"
 
 namespace {
@@ -267,5 +270,22 @@ TEST_F(DragOperations, AnInsertionThatFailsLeavesTheFormAsItWas) {
     EXPECT_EQ(Choice.Inserted, 0);
     EXPECT_FALSE(Designer->Engine()->State().Contains(desDrawMode));
     EXPECT_EQ(GetCaptureControl(), nullptr);
+}
+} // namespace
+namespace {
+// A fast sender (a script, a remote desktop) queues the whole drag before the program handles
+// its press: the drag still starts where the press was, not where the cursor already is.
+TEST_F(DragOperations, ADragQueuedAtOnceMovesFromWhereItWasPressed) {
+    ClickOn(Form);
+    const TPoint From = Button1->ClientToScreen({5, 5});
+    InputMouseMove(From);
+    InputMouseButton(mbLeft, true, From);
+    InputMouseMove({From.X + 20, From.Y + 9});
+    InputMouseMove({From.X + 37, From.Y + 19});
+    InputMouseButton(mbLeft, false, {From.X + 37, From.Y + 19});
+    Display.RunUntilIdle();
+    EXPECT_EQ(SelectionLines(), TLines{"Button1: TButton"});
+    EXPECT_EQ(Button1->Left(), 8 + 40);
+    EXPECT_EQ(Button1->Top(), 8 + 16);
 }
 } // namespace
