@@ -14,6 +14,7 @@ constexpr Integer SpinButtonWidth = 15;
 }
 
 TSpinEdit::TSpinEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
+    FControlStyle.Exclude(csSetCaption); // its text is its value, never its name
     SetText("0");
 }
 

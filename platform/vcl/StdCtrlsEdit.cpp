@@ -16,7 +16,8 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     FParentColor = false;
     FColor = clWindow;
     FCursor = crIBeam;
-    FControlStyle.Exclude(csSetCaption);
+    // A new edit on a design surface shows its name as its text, and follows renames while it
+    // does, as captions do.
 }
 
 void TEdit::Publish(TPublisher<TEdit>& P) {
