@@ -52,6 +52,8 @@ void TForm1::FormActivate(TObject*) {
 
 void TForm1::FormCreate(TObject*) {
     RVXDesigner1->HiddenClasses()->Add(TMenuItem::StaticClass());
+    // Any form file opens: what the program has no class for is kept and saved back as read.
+    Module->SetPlaceholders(true);
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -93,8 +95,11 @@ void TForm1::Button6Click(TObject*) {
 }
 
 void TForm1::Button7Click(TObject*) {
-    if (OpenDialog1->Execute())
-        Module->LoadFromFile(OpenDialog1->FileName());
+    if (!OpenDialog1->Execute())
+        return;
+    Module->LoadFromFile(OpenDialog1->FileName());
+    if (const TRVXString Kept = Module->KeptPartsSummary(); !Kept.empty())
+        MessageDlg(Kept, mtInformation, {mbOK}, 0);
 }
 
 void TForm1::SelectionChange(TObject*) {

@@ -11,8 +11,10 @@ void TModuleNotifier::RootChange(TRVXModule*) {
     FDesigner->SetActive(false);
 }
 
+// The icons of what was read were made as their components arrived, before their positions.
 void TModuleNotifier::RootReloaded(TRVXModule*) {
     FDesigner->UpdateAllComponentsCollection();
+    FDesigner->UpdateIcons();
 }
 
 void TCompCaptionsFont::Changed() {

@@ -302,6 +302,7 @@ private:
     friend class TEditorUtils;
     friend class TRVXDesignerGrid;
     friend class TCompCaptionsFont;
+    friend class TModuleNotifier;
 
     // Raises "Designer must be active" / "Designer must be inactive".
     void CheckActive() const;

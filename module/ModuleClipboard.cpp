@@ -32,7 +32,7 @@ void TRVXModule::ClipboardLoad(TStream& AStream, TComponent* AParent,
         TAtExit End([this, Previous] { EndRead(Previous); });
         Reader.ReadComponents(FRoot, AParent, AProc);
     }
-    EndKeepingRead(Reader);
+    EndKeepingPaste(Reader);
 }
 
 // A taken name gives way to a class-based one; the pair is kept for the references.

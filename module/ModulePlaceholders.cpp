@@ -3,15 +3,40 @@
 #include "RVXDsgModule.h"
 
 #include "classes/MemoryStream.h"
+#include "classes/StreamImage.h"
 #include "vcl/ControlPlaceholder.h"
 
 #include <map>
 #include <set>
+#include <vector>
 
 void TRVXModule::SetPlaceholders(bool Value) {
     if (Value)
         RegisterControlPlaceholders();
     FPlaceholders = Value;
+}
+
+namespace {
+// The images of components the last read brought: they have no baseline yet.
+void CollectNewImages(TComponent* AOwner, std::vector<TStreamImage*>& AImages) {
+    for (TComponent* Component : AOwner->ComponentList()) {
+        if (TStreamImage* Image = StreamImageOf(Component); Image && !Image->HasBaseline())
+            AImages.push_back(Image);
+        CollectNewImages(Component, AImages);
+    }
+}
+} // namespace
+
+// A paste changes what it read before anyone sees it (new names, a place one grid step away,
+// the next tab order), so its components compare with what the clipboard said: those changes
+// are written as they are now. A load compares with what was set right after reading.
+void TRVXModule::EndKeepingPaste(const TReader& AReader) {
+    std::vector<TStreamImage*> Pasted;
+    if (AReader.KeepUnknown())
+        CollectNewImages(FRoot, Pasted);
+    EndKeepingRead(AReader);
+    for (TStreamImage* Image : Pasted)
+        Image->TakeReadValuesIntoBaseline();
 }
 
 void TRVXModule::EndKeepingRead(const TReader& AReader) {

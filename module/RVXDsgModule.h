@@ -233,6 +233,7 @@ private:
     void WriteRoot(TStream& AStream, bool ACaptureBaseline = false);
     // After a read with placeholders on: the report, and the baselines of what was read.
     void EndKeepingRead(const TReader& AReader);
+    void EndKeepingPaste(const TReader& AReader);
     void ReaderError(TReader* Reader, const std::string& Message, bool& Handled);
     void ReaderFindComponentInstance(TReader* Reader, const std::string& Name,
                                      TComponent*& Instance);

@@ -9,6 +9,7 @@
 #include "designer/operations/DrawHandler.h"
 #include "designer/selection/SelCtrls.h"
 
+#include "classes/Placeholder.h"
 #include "vcl/ShiftState.h"
 
 namespace {
@@ -216,7 +217,11 @@ void TEngine::UpdateComponentHint(TControl* Sender, bool ADesignerHandles) {
     } else if (X != FHintControl) {
         if (FDesigner->Hints().Contains(dhComponent)) {
             TComponent* Component = GetComponentOf(X);
-            TRVXString Text = Component->Name() + ": " + Component->ClassName();
+            // A placeholder of a class the program lacks is named by the class of the file.
+            const IComponentPlaceholder* Placeholder = AsPlaceholder(Component);
+            TRVXString Text = Component->Name() + ": " +
+                              (Placeholder ? Placeholder->OriginalClassName()
+                                           : TRVXString(Component->ClassName()));
             FDesigner->DoComponentHint(Component, Text);
             if (!Text.empty())
                 FHint->ActivateHint(!FHint->Active(), true, true, X, Text);

@@ -2,6 +2,7 @@
 // dotted names through the application's global components.
 #include "Component.h"
 #include "Reader.h"
+#include "StreamImage.h"
 
 #include "rtl/Exceptions.h"
 #include "rtl/PropAccess.h"
@@ -42,6 +43,10 @@ void TReader::FixupReferences() {
         std::string Name = Fixup.Name;
         if (OnReferenceName)
             OnReferenceName(this, Name);
+        if (FKeepUnknown && Name != Fixup.Name)
+            if (auto* Component = dynamic_cast<TComponent*>(Fixup.Instance))
+                if (TStreamImage* Image = StreamImageOf(Component))
+                    RenameKeptReference(*Image, Fixup.PropInfo->Name, Fixup.Name, Name);
         TComponent* Target = ResolveReference(Fixup.Root, Name);
         if (!Target && OnFindComponentInstance)
             OnFindComponentInstance(this, Name, Target);

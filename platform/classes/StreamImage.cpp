@@ -127,3 +127,32 @@ void JoinPropertyList(const TStreamedProperties& Properties, std::string& Bytes)
         Bytes += P.Value;
     }
 }
+
+namespace {
+// An identifier value as the binary form has it: its type and its short string.
+std::string IdentValue(std::string_view Name) {
+    std::string Value(1, static_cast<char>(vaIdent));
+    Value += static_cast<char>(static_cast<unsigned char>(Name.size()));
+    Value += Name;
+    return Value;
+}
+} // namespace
+
+void RenameKeptReference(TStreamImage& Image, std::string_view Property, std::string_view From,
+                         std::string_view To) {
+    if (From.size() > 255 || To.size() > 255)
+        return;
+    const std::string Old = IdentValue(From);
+    for (TStreamedProperty& Kept : Image.Properties)
+        if (Kept.Name == Property && Kept.Value == Old)
+            Kept.Value = IdentValue(To);
+}
+
+void TStreamImage::TakeReadValuesIntoBaseline() {
+    std::unordered_map<std::string_view, const std::string*> Read;
+    for (const TStreamedProperty& Property : Properties)
+        Read.emplace(Property.Name, &Property.Value);
+    for (TStreamedProperty& Property : FBaseline)
+        if (auto It = Read.find(Property.Name); It != Read.end())
+            Property.Value = *It->second;
+}

@@ -36,6 +36,10 @@ public:
     // form still equals this one did not change, so the read bytes go back.
     bool HasBaseline() const { return FHasBaseline; }
     void SetBaseline(TStreamedProperties Written);
+    // For a component whose values were changed between reading and the baseline (a paste
+    // renames and moves what it brings): the baseline takes the read value of every property
+    // read, so those changes count as changes.
+    void TakeReadValuesIntoBaseline();
     void ClearBaseline();
 
     // The property list to write, given what the writer stores now: read properties in their
@@ -55,6 +59,11 @@ private:
 // nothing changed.
 TStreamImage* StreamImageOf(const TComponent* Component);
 void SetStreamImage(const TComponent* Component, std::unique_ptr<TStreamImage> Image);
+
+// A reference read as From and resolved under the name To (a paste renames what it brings): the
+// image's value of Property becomes To, so the read bytes go back as the reference now is.
+void RenameKeptReference(TStreamImage& Image, std::string_view Property, std::string_view From,
+                         std::string_view To);
 
 // Splits a property list in the binary form (name, value, ... without the end marker) into its
 // properties.

@@ -7,6 +7,8 @@
 
 #include "../platform/vcl/ModalScript.h"
 
+#include "designer/engine/Engine.h"
+#include "designer/hints/EngineHint.h"
 #include "vcl/DialogsFileForm.h"
 #include "win32/WinUser.h"
 
@@ -120,3 +122,35 @@ TEST_F(DemoSaveLoad, WithoutADesignedRootTheModulesErrorIsShown) {
     EXPECT_EQ(ReadFileBytes(Folder + "/existing.frm"), "object Form2: TForm2\r\nend\r\n");
 }
 } // namespace
+
+// A form file with a class the program lacks opens: the component is kept as a placeholder, a
+// message names what was kept, the designer shows it as an icon whose hint names its class, and
+// saving writes it back as it was read.
+TEST_F(DemoSaveLoad, AFormWithAnUnknownClassOpensKeepsItAndSavesItBack) {
+    ClickOn(Form1->Button1);
+    ClickThrough(Form1->Button6, {ChooseFile("design")});
+    std::string Text = ReadFileBytes(Folder + "/design.frm");
+    const std::string Unknown = "  object Query1: TQuery\r\n"
+                                "    SQL.Strings = (\r\n"
+                                "      'select 1')\r\n"
+                                "    Left = 200\r\n"
+                                "    Top = 420\r\n"
+                                "  end\r\n";
+    Text.insert(Text.rfind("end\r\n"), Unknown);
+    WriteFileBytes(Folder + "/design.frm", Text);
+
+    std::string Message;
+    ClickThrough(Form1->Button7, {ChooseFile("design.frm"), Answer("OK", &Message)});
+    EXPECT_EQ(Message, "Kept as placeholders, saved back unchanged: TQuery.\n");
+    TComponent* Query = Form2->FindComponent("Query1");
+    ASSERT_NE(Query, nullptr);
+    TControl* Icon = Form1->RVXDesigner1->Engine()->GetControlOf(Query);
+    ASSERT_NE(Icon, nullptr) << "no icon";
+    EXPECT_EQ(Icon->BoundsRect().TopLeft(), (TPoint{200, 420})) << "not where the file puts it";
+    Display.MoveTo(Icon->ClientToScreen({4, 4}));
+    Display.AdvanceClock(3000);
+    EXPECT_EQ(Form1->RVXDesigner1->Engine()->Hint()->Text(), "Query1: TQuery");
+
+    ClickThrough(Form1->Button6, {ChooseFile("again")});
+    EXPECT_EQ(ReadFileBytes(Folder + "/again.frm"), Text);
+}

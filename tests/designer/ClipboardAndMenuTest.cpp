@@ -2,6 +2,7 @@
 // under the format, alignment commands, and the designer's context menu.
 #include "DesignerFixture.h"
 
+#include "classes/MemoryStream.h"
 #include "designer/engine/Engine.h"
 
 #include "vcl/ComCtrlsUpDown.h"
@@ -167,5 +168,47 @@ TEST_F(ClipboardAndMenu, TheDefaultMenuOffersTheClipboardAndSelectAll) {
     EXPECT_TRUE(Menu->IsOpen());
     Menu->CloseMenu();
     Display.RunUntilIdle();
+}
+} // namespace
+
+namespace {
+// With placeholders on (a host that opens any form), paste reads through the keeping reader: the
+// copies join the form beside the originals, which stay as they were.
+TEST_F(ClipboardAndMenu, PasteWithPlaceholdersOnAddsTheCopiesBesideTheOriginals) {
+    Module->SetPlaceholders(true);
+    auto* Up = TUpDown::Create(Form);
+    Up->SetName("UpDown1");
+    Up->SetParent(Form);
+    Up->SetAssociate(Button2);
+    Display.RunUntilIdle();
+    const TRect Bounds = Button2->BoundsRect();
+    ClickOn(Button2);
+    ClickOn(Up, {ssShift});
+    HoldKeys({ssCtrl});
+    Display.Key('C');
+    Display.Key('V');
+    ReleaseKeys({ssCtrl});
+    EXPECT_EQ(SelectionLines(), (TLines{"Button3: TButton", "UpDown2: TUpDown"}));
+    EXPECT_EQ(Form->FindComponent("Button2"), Button2);
+    EXPECT_EQ(Button2->BoundsRect(), Bounds);
+    EXPECT_EQ(Up->Associate(), Button2);
+    auto* PastedUp = dynamic_cast<TUpDown*>(Form->FindComponent("UpDown2"));
+    ASSERT_NE(PastedUp, nullptr);
+    EXPECT_EQ(PastedUp->Associate(), Form->FindComponent("Button3"));
+    EXPECT_TRUE(Module->KeptParts().empty());
+    // Saved, the form has the originals, the copies and its own properties.
+    TMemoryStream Stream;
+    Module->SaveToStream(Stream, sofText);
+    const std::string Saved(static_cast<const char*>(Stream.Memory()), Stream.Size());
+    for (const char* Line :
+         {"object UpDown1: TUpDown", "object Button2: TButton", "object UpDown2: TUpDown",
+          "Associate = Button3", "Associate = Button2", "  Width = "})
+        EXPECT_NE(Saved.find(Line), std::string::npos) << Line << "\n" << Saved;
+    // The copy's place is where the paste put it, one grid step from the original.
+    TControl* Copy = dynamic_cast<TControl*>(Form->FindComponent("Button3"));
+    ASSERT_NE(Copy, nullptr);
+    EXPECT_NE(Copy->Left(), Bounds.Left);
+    EXPECT_NE(Saved.find("object Button3: TButton\r\n    Left = " + std::to_string(Copy->Left())),
+              std::string::npos);
 }
 } // namespace
