@@ -12,13 +12,13 @@
 #include <string>
 
 namespace {
-struct TSurface {
+struct TDesignSurface {
     THeadlessBackend Display;
     TForm* Host = TForm::Create(nullptr);
     TRVXDesigner* Designer = TRVXDesigner::Create(Host);
     TRVXModule* Module = TRVXModule::Create(Host);
     TForm* Form = TForm::Create(nullptr);
-    TSurface() {
+    TDesignSurface() {
         Designer->SetModule(Module);
         Designer->SetSelection(TRVXDesignObjects::Create(Host));
         auto* Panel = TPanel::Create(Form);
@@ -43,7 +43,7 @@ std::string Save(TRVXDesigner* Designer) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    static TSurface* Surface = new TSurface();
+    static TDesignSurface* Surface = new TDesignSurface();
     TRVXDesigner* Designer = Surface->Designer;
     Designer->ClearAllLocks();
     TMemoryStream In;
