@@ -62,8 +62,9 @@ protected:
             break;
         }
         case 10: {
-            const char Letters[] = {'A', 'C', 'V', 'X', 'Q'};
-            Display.Key(UINT(Letters[Pick(5)]));
+            // Pastes stop while the form is big, so a long storm does not grow it without end.
+            const char Letters[] = {'A', 'C', 'X', 'Q', 'V'};
+            Display.Key(UINT(Letters[Pick(Form->ComponentCount() > 300 ? 4 : 5)]));
             break;
         }
         case 11: {
