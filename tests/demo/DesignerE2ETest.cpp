@@ -75,9 +75,9 @@ protected:
                          At(Offset(D.Form2.Client, To)) + " mouseup 1",
                      "WM_LBUTTONUP");
     }
-    // Ctrl with a letter, as typed: the last message is Ctrl's release.
+    // Ctrl held around a letter: the last message is Ctrl's release.
     static std::string CtrlKey(TRunningDemo& D, char Letter) {
-        return Input(D, std::string("key ctrl+") + Letter, "WM_KEYUP 17");
+        return Input(D, std::string("keydown ctrl key ") + Letter + " keyup ctrl", "WM_KEYUP 17");
     }
 };
 

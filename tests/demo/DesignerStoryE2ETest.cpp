@@ -147,8 +147,8 @@ TEST_F(DesignerStoryE2E, InsertMoveResizeLockCopyAlignSaveAndOpenAgain) {
 
     // Copied and pasted: the copy lands one grid step away inside the panel.
     EXPECT_EQ(ClickAt(D, D.Form2, Edit2), "");
-    EXPECT_EQ(Input(D, "key ctrl+c", "WM_KEYUP 17"), "");
-    EXPECT_EQ(Input(D, "key ctrl+v", "WM_KEYUP 17"), "");
+    EXPECT_EQ(Input(D, "keydown ctrl key c keyup ctrl", "WM_KEYUP 17"), "");
+    EXPECT_EQ(Input(D, "keydown ctrl key v keyup ctrl", "WM_KEYUP 17"), "");
     EXPECT_EQ(Selected(D), "Edit3: TEdit");
 
     // A grid of 9 by 8 in a new colour, and both edits aligned to it.
