@@ -1,5 +1,5 @@
 // embed: how an application embeds the designer. The host window holds a design panel; the root
-// to design is a panel of controls (not a form), so it is designed inside the design panel. The
+// to design is a frame (not a form), so it is designed inside the design panel. The
 // label at the bottom lists the selection as it changes. Close the window to end.
 //   --headless-check   run without a display: activate, select, move a control, print the
 //                      selection and the saved form, and end (used by the tests)
@@ -9,10 +9,11 @@
 #include "backend/StartBackend.h"
 #include "classes/MemoryStream.h"
 #include "vcl/Application.h"
-#include "vcl/ExtCtrlsPanel.h"
+#include "vcl/Frames.h"
 #include "vcl/StdCtrlsButtons.h"
 #include "vcl/StdCtrlsEdit.h"
 #include "vcl/StdCtrlsLabel.h"
+#include "vcl/StockControls.h"
 
 #include <cstdio>
 #include <cstring>
@@ -64,10 +65,9 @@ public:
     TRVXDesigner* Designer;
 };
 
-// The root to design: a panel with a button and an edit. Like a frame, the root owns what is
-// designed on it.
-TPanel* MakeRoot() {
-    auto* Root = TPanel::Create(nullptr);
+// The root to design: a frame with a button and an edit. The root owns what is designed on it.
+TFrame* MakeRoot() {
+    auto* Root = TFrame::Create(nullptr);
     Root->SetName("Sheet");
     Root->SetBounds(0, 0, 300, 200);
     auto* Ok = TButton::Create(Root);
@@ -87,10 +87,11 @@ int main(int argc, char** argv) {
     if (Check)
         setenv("RVX_BACKEND", "headless", 1);
     StartBackend();
+    RegisterStockControls(); // colour names and classes by name, as form files use them
     Application->Initialize();
     THostForm* Host = nullptr;
     Application->CreateForm(Host);
-    TPanel* Root = MakeRoot();
+    TFrame* Root = MakeRoot();
     Host->Show();
     Host->Design(Root);
     if (!Check) {
