@@ -79,7 +79,7 @@ Integer TSplitter::SizeOf(TControl* Control) const {
     return Horizontal() ? Control->Width() : Control->Height();
 }
 
-void TSplitter::Resize(Integer Size) {
+void TSplitter::ResizeControl(Integer Size) {
     // The edge away from us stays, so the parent's layout keeps the order of the aligned controls.
     const Integer L = FControl->Left(), T = FControl->Top();
     const Integer W = FControl->Width(), H = FControl->Height();
@@ -152,7 +152,7 @@ void TSplitter::MouseMove(TShiftState Shift, Integer X, Integer Y) {
         (Align() == alLeft || Align() == alTop) ? Size - FNewSize : FNewSize - Size;
     FNewSize = Size;
     if (FResizeStyle == rsUpdate) {
-        Resize(Size);
+        ResizeControl(Size);
         OnMoved(this);
     } else if (FResizeStyle != rsNone) {
         ToggleLine();
@@ -169,7 +169,7 @@ void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integ
         ToggleLine();
     FDragging = false;
     if (FResizeStyle != rsUpdate && FNewSize != FStartSize) {
-        Resize(FNewSize);
+        ResizeControl(FNewSize);
         OnMoved(this);
     }
     FControl = nullptr;

@@ -45,7 +45,7 @@ private:
     bool Horizontal() const { return Align() == alLeft || Align() == alRight; }
     // The control's extent along the splitter's axis, and setting it.
     Integer SizeOf(TControl* Control) const;
-    void Resize(Integer Size);
+    void ResizeControl(Integer Size);
     // The size a pointer at parent coordinate Pos asks for, kept in range.
     Integer SizeAt(TPoint ParentPos);
     // Shows or hides the line of rsLine and rsPattern drags (inverted pixels on the parent).
