@@ -263,10 +263,12 @@ void TCustomGrid::ScrollRequest(bool Vertical, WPARAM Request) {
 
 void TCustomGrid::ClampTopLeft() {
     const TRect Area = GridArea();
-    const bool Moved =
-        FCols.SetFirst(std::min(FCols.First(), FCols.MaxFirst(Area.Width(), FGridLineWidth))) |
+    // Both axes are clamped, whether or not the first one moved.
+    const bool ColsMoved =
+        FCols.SetFirst(std::min(FCols.First(), FCols.MaxFirst(Area.Width(), FGridLineWidth)));
+    const bool RowsMoved =
         FRows.SetFirst(std::min(FRows.First(), FRows.MaxFirst(Area.Height(), FGridLineWidth)));
-    if (Moved)
+    if (ColsMoved || RowsMoved)
         TopLeftMoved();
 }
 
