@@ -6,7 +6,7 @@
 #include "designer/selection/SelCtrls.h"
 
 namespace {
-RVX_ENUM(TDesignerMenuItemAction, miaNone, miaCut, miaCopy, miaPaste, miaSelectAll)
+enum TDesignerMenuItemAction { miaNone, miaCut, miaCopy, miaPaste, miaSelectAll };
 
 // An item the designer adds: a click runs its command, never an OnClick of the item.
 class TDesignerMenuItem : public TMenuItem {

@@ -13,6 +13,7 @@ class TNonvisualControlLabel : public TCustomControl {
     RVX_CLASS(TNonvisualControlLabel, TCustomControl)
 public:
     TNonvisualControlLabel(TComponent* AOwner, TNonvisualControl* AControl);
+    using TCustomControl::Update; // the window's repaint stays callable beside the caption's
     // Sizes the caption to AText in the captions font and places it under the icon.
     void Update(const TRVXString& AText);
     TNonvisualControl* Icon() const { return FControl; }
