@@ -99,8 +99,10 @@ void ReadElements(TRVXCustomDesigner* Designer, const pugi::xml_node& E, TCompon
             continue;
         TRVXDesignerLockMode Mode;
         for (int Item = 0; Item < LockItemCount; ++Item) {
+            // A value that does not read as a boolean is not true: the item stays out.
             pugi::xml_attribute A = Child.attribute(LockAttributeNames[Item]);
-            if (A && StrToBool(A.value()))
+            bool Value = false;
+            if (A && TryStrToBool(A.value(), Value) && Value)
                 Mode.Include(static_cast<TRVXDesignerLockModeItem>(Item));
         }
         Designer->LockComponent(Component, Mode);

@@ -118,7 +118,8 @@ TEST_F(Locks, ASavedDocumentReadBackGivesTheSameLocks) {
 TEST_F(Locks, HandWrittenDocumentsLoadAsFarAsTheyMakeSense) {
     Designer->LockComponent(Label1, {lmNoMove});
     Load("<?xml version='1.0'?>\n<Anything>\n  <note>text</note>\n"
-         "  <component name='button1' noresize='1' nomove='0' other='x'>text</component>\n"
+         "  <component name='button1' noresize='1' nomove='0' nocopy='maybe' "
+         "other='x'>text</component>\n"
          "  <Component name='Edit1' nomove='1'/>\n"
          "  <component nomove='1'/>\n"
          "  <component name='Nobody' nomove='1'/>\n"
