@@ -58,13 +58,9 @@ void LockStateSaveLoad(benchmark::State& State) {
     State.SetComplexityN(State.range(0));
 }
 
-// One mouse move of a drag of one control among Count siblings, align lines on.
-void MoveStepWithAlignLines(benchmark::State& State) {
-    TBench B(Count(State));
-    B.Designer->SetShowAlignLines(true);
-    B.Designer->SetActive(true);
-    TControl* Target = Button(B, Count(State) / 2);
-    const TPoint From = Target->ClientToScreen({3, 3});
+// A press at From, then one mouse move per run between two points to its right; the drag is
+// cancelled at the end.
+void TimeDragSteps(benchmark::State& State, TBench& B, TPoint From) {
     B.Display.MoveTo(From);
     B.Display.Press();
     int Turn = 0;
@@ -72,6 +68,14 @@ void MoveStepWithAlignLines(benchmark::State& State) {
         B.Display.MoveTo({From.X + 9 + Turn++ % 2 * 7, From.Y + 5});
     B.Display.Key(VK_ESCAPE);
     B.Display.Release();
+}
+
+// One mouse move of a drag of one control among Count siblings, align lines on.
+void MoveStepWithAlignLines(benchmark::State& State) {
+    TBench B(Count(State));
+    B.Designer->SetShowAlignLines(true);
+    B.Designer->SetActive(true);
+    TimeDragSteps(State, B, Button(B, Count(State) / 2)->ClientToScreen({3, 3}));
     State.SetComplexityN(State.range(0));
 }
 
@@ -81,14 +85,7 @@ void MoveStepOfAll(benchmark::State& State) {
     B.Designer->SetActive(true);
     B.Designer->SelectAll();
     B.Display.RunUntilIdle();
-    const TPoint From = Button(B, 0)->ClientToScreen({5, 4});
-    B.Display.MoveTo(From);
-    B.Display.Press();
-    int Turn = 0;
-    for (auto _ : State)
-        B.Display.MoveTo({From.X + 9 + Turn++ % 2 * 7, From.Y + 5});
-    B.Display.Key(VK_ESCAPE);
-    B.Display.Release();
+    TimeDragSteps(State, B, Button(B, 0)->ClientToScreen({5, 4}));
 }
 
 // The release that commits a drag of all Count controls (back and forth between runs).

@@ -46,6 +46,15 @@ std::string TraceOf(const TRunningDemo& D) {
     return Text;
 }
 
+std::string Selected(const TRunningDemo& D) {
+    const std::string Label = "Selected controls:";
+    const auto& Lines = D.Process->Lines();
+    for (auto Line = Lines.rbegin(); Line != Lines.rend(); ++Line)
+        if (Line->rfind(Label, 0) == 0)
+            return Line->size() > Label.size() ? Line->substr(Label.size() + 1) : "";
+    return "(none printed)";
+}
+
 std::string DemoE2E::Input(TRunningDemo& D, const std::string& XdoArgs,
                            const std::string& LastMessage) {
     if (std::string Failed = Xdo(XdoArgs); !Failed.empty())
@@ -59,6 +68,19 @@ std::string DemoE2E::ClickAt(TRunningDemo& D, const TWindowPlace& Window, TPoint
     return Input(
         D, "mousemove " + At(Offset(Window.Client, Client)) + " click " + std::to_string(Button),
         Button == 3 ? "WM_RBUTTONUP" : "WM_LBUTTONUP");
+}
+
+std::string DemoE2E::DragOnForm2(TRunningDemo& D, TPoint From, TPoint To) {
+    const TPoint Half{(From.X + To.X) / 2, (From.Y + To.Y) / 2};
+    return Input(D,
+                 "mousemove " + At(Offset(D.Form2.Client, From)) + " mousedown 1 mousemove " +
+                     At(Offset(D.Form2.Client, Half)) + " mousemove " +
+                     At(Offset(D.Form2.Client, To)) + " mouseup 1",
+                 "WM_LBUTTONUP");
+}
+
+std::string DemoE2E::CtrlKey(TRunningDemo& D, char Letter) {
+    return Input(D, std::string("keydown ctrl key ") + Letter + " keyup ctrl", "WM_KEYUP 17");
 }
 
 std::string DemoE2E::Matches(const TRect& Region, const std::string& Name) const {

@@ -32,6 +32,8 @@ TRect Offset(TPoint Origin, TRect R);
 std::string At(TPoint P);
 // The program's output so far, for a failure message.
 std::string TraceOf(const TRunningDemo& D);
+// The last "Selected controls:" line the program printed, without its label.
+std::string Selected(const TRunningDemo& D);
 
 // Points of Form1's client area, from its form file's layout as the program draws it.
 namespace DemoPoints {
@@ -52,6 +54,10 @@ protected:
     // A click at a point of a window's client area (Button 3: a right click).
     static std::string ClickAt(TRunningDemo& D, const TWindowPlace& Window, TPoint Client,
                                int Button = 1);
+    // Press, a move half-way and one to the end, release: a drag on Form2.
+    static std::string DragOnForm2(TRunningDemo& D, TPoint From, TPoint To);
+    // Ctrl held around a letter: the last message is Ctrl's release.
+    static std::string CtrlKey(TRunningDemo& D, char Letter);
     // Empty when the region of the screen looks as the reference picture Name.
     std::string Matches(const TRect& Region, const std::string& Name) const;
     TTestFolder Out; // actual pictures that did not match

@@ -23,16 +23,6 @@ constexpr TPoint MyPanelChoice{335, 108};
 // Where Form2's non-visual components show their icons.
 constexpr TRect IconsArea{296, 56, 370, 150};
 
-// The last "Selected controls:" line the program printed, without its label.
-std::string Selected(const TRunningDemo& D) {
-    const std::string Label = "Selected controls:";
-    const auto& Lines = D.Process->Lines();
-    for (auto Line = Lines.rbegin(); Line != Lines.rend(); ++Line)
-        if (Line->rfind(Label, 0) == 0)
-            return Line->size() > Label.size() ? Line->substr(Label.size() + 1) : "";
-    return "(none printed)";
-}
-
 // The value of Property (as "Left") in the object Name of a saved form's text; -1 when absent.
 int PropertyOf(const std::string& Text, const std::string& Name, const std::string& Property) {
     const size_t Object = Text.find("object " + Name + ":");
@@ -65,19 +55,6 @@ protected:
                      "keydown " + Key + " mousemove " + At(Offset(D.Form2.Client, Client)) +
                          " click 1 keyup " + Key,
                      "WM_KEYUP " + std::to_string(VirtualKey));
-    }
-    // Press, a move half-way and one to the end, release: a drag on Form2.
-    static std::string DragOnForm2(TRunningDemo& D, TPoint From, TPoint To) {
-        const TPoint Half{(From.X + To.X) / 2, (From.Y + To.Y) / 2};
-        return Input(D,
-                     "mousemove " + At(Offset(D.Form2.Client, From)) + " mousedown 1 mousemove " +
-                         At(Offset(D.Form2.Client, Half)) + " mousemove " +
-                         At(Offset(D.Form2.Client, To)) + " mouseup 1",
-                     "WM_LBUTTONUP");
-    }
-    // Ctrl held around a letter: the last message is Ctrl's release.
-    static std::string CtrlKey(TRunningDemo& D, char Letter) {
-        return Input(D, std::string("keydown ctrl key ") + Letter + " keyup ctrl", "WM_KEYUP 17");
     }
 };
 

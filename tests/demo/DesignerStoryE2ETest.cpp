@@ -69,14 +69,6 @@ const std::string StoryPanel = "  object MyPanel1: TMyPanel\r\n"
 
 class DesignerStoryE2E : public DemoFilesE2E {
 protected:
-    static std::string DragOnForm2(TRunningDemo& D, TPoint From, TPoint To) {
-        const TPoint Half{(From.X + To.X) / 2, (From.Y + To.Y) / 2};
-        return Input(D,
-                     "mousemove " + At(Offset(D.Form2.Client, From)) + " mousedown 1 mousemove " +
-                         At(Offset(D.Form2.Client, Half)) + " mousemove " +
-                         At(Offset(D.Form2.Client, To)) + " mouseup 1",
-                     "WM_LBUTTONUP");
-    }
     // A right click on Form2, then the menu's item chosen with the keyboard: the first Down
     // highlights the first item.
     static std::string MenuCommand(TRunningDemo& D, TPoint At, int Downs) {
@@ -100,14 +92,6 @@ protected:
             4)
             return std::nullopt;
         return Bounds(L, T, W, H);
-    }
-    // The last "Selected controls:" line without its label.
-    static std::string Selected(const TRunningDemo& D) {
-        const auto& Lines = D.Process->Lines();
-        for (auto Line = Lines.rbegin(); Line != Lines.rend(); ++Line)
-            if (Line->rfind("Selected controls: ", 0) == 0)
-                return Line->substr(19);
-        return "(none printed)";
     }
 };
 
@@ -147,8 +131,8 @@ TEST_F(DesignerStoryE2E, InsertMoveResizeLockCopyAlignSaveAndOpenAgain) {
 
     // Copied and pasted: the copy lands one grid step away inside the panel.
     EXPECT_EQ(ClickAt(D, D.Form2, Edit2), "");
-    EXPECT_EQ(Input(D, "keydown ctrl key c keyup ctrl", "WM_KEYUP 17"), "");
-    EXPECT_EQ(Input(D, "keydown ctrl key v keyup ctrl", "WM_KEYUP 17"), "");
+    EXPECT_EQ(CtrlKey(D, 'c'), "");
+    EXPECT_EQ(CtrlKey(D, 'v'), "");
     EXPECT_EQ(Selected(D), "Edit3: TEdit");
 
     // A grid of 9 by 8 in a new colour, and both edits aligned to it.
