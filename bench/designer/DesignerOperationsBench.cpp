@@ -58,14 +58,14 @@ void LockStateSaveLoad(benchmark::State& State) {
     State.SetComplexityN(State.range(0));
 }
 
-// A press at From, then one mouse move per run between two points to its right; the drag is
-// cancelled at the end.
+// A press at From, then one mouse move per run between two points a button cell apart to its
+// right (so each step lands somewhere new, snapped or not); the drag is cancelled at the end.
 void TimeDragSteps(benchmark::State& State, TBench& B, TPoint From) {
     B.Display.MoveTo(From);
     B.Display.Press();
     int Turn = 0;
     for (auto _ : State)
-        B.Display.MoveTo({From.X + 9 + Turn++ % 2 * 7, From.Y + 5});
+        B.Display.MoveTo({From.X + 9 + Turn++ % 2 * 12, From.Y + 5});
     B.Display.Key(VK_ESCAPE);
     B.Display.Release();
 }

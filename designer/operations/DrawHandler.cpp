@@ -54,16 +54,19 @@ void TEngDrawHandler::GetAlignSides(bool& ALeft, bool& ATop, bool& ARight, bool&
     ALeft = ATop = ARight = ABottom = true;
 }
 
-// The unselected siblings in the container are what a dragged edge snaps to.
+// The unselected siblings in the container are what a dragged edge snaps to; they stay where they
+// are during the drag, so their edges are filed once.
 void TEngDrawHandler::FillAlignToList() {
     TWinControl* Container = FCanvas->WinControl();
     TSelCtrls* Sel = FDEng->SelCtrls();
+    std::vector<TRect> Bounds;
     for (Integer I = 0; I < Container->ControlCount(); ++I) {
         TControl* C = Container->Controls(I);
         if (FDEng->IsDesignControl(C, false) && !dynamic_cast<TNonvisualControl*>(C) &&
             Sel->IndexOf(C) < 0)
-            FAlignToList.push_back(C);
+            Bounds.push_back(C->BoundsRect());
     }
+    FAlignTargets.Assign(Bounds);
 }
 
 // The press starts on the form grid line nearest to it, an exact half step rounding down.
@@ -112,29 +115,34 @@ TPoint TEngDrawHandler::CalcVirtCursor() {
     return P;
 }
 
-// Like edges only; on equal distances the first candidate wins; within 5 pixels the cursor
-// moves by the distance.
+// Like edges only; on equal distances the first candidate wins (the earlier target, then its left
+// or top edge); within 5 pixels the cursor moves by the distance.
 void TEngDrawHandler::SnapToAlignLines(const TRect& R, TPoint& P, bool& AlignedX, bool& AlignedY) {
+    constexpr int SnapDistance = 5;
     bool L, T, Ri, B;
     GetAlignSides(L, T, Ri, B);
-    long long DX = INT_MAX, DY = INT_MAX;
-    for (TControl* Target : FAlignToList) {
-        const TRect Bounds = Target->BoundsRect();
-        if (L && std::llabs(Bounds.Left - R.Left) < std::llabs(DX))
-            DX = Bounds.Left - R.Left;
-        if (Ri && std::llabs(Bounds.Right - R.Right) < std::llabs(DX))
-            DX = Bounds.Right - R.Right;
-        if (T && std::llabs(Bounds.Top - R.Top) < std::llabs(DY))
-            DY = Bounds.Top - R.Top;
-        if (B && std::llabs(Bounds.Bottom - R.Bottom) < std::llabs(DY))
-            DY = Bounds.Bottom - R.Bottom;
-    }
-    if (std::llabs(DX) <= 5) {
-        P.X += static_cast<int>(DX);
+    using TGroup = TAlignTargets::TGroup;
+    auto Find = [&](bool Wanted, TAlignEdge Edge, int Value) {
+        return Wanted ? FAlignTargets.Nearest(Edge, Value, SnapDistance) : nullptr;
+    };
+    // A left edge found at the same distance and for the same target beats the right one.
+    auto Nearer = [](const TGroup* A, int FromA, const TGroup* B, int FromB) {
+        if (!A || !B)
+            return A ? A->Value - FromA : B ? B->Value - FromB : INT_MAX;
+        const int DA = std::abs(A->Value - FromA), DB = std::abs(B->Value - FromB);
+        return DB < DA || (DB == DA && B->FirstOrder < A->FirstOrder) ? B->Value - FromB
+                                                                      : A->Value - FromA;
+    };
+    const int DX = Nearer(Find(L, TAlignEdge::Left, R.Left), R.Left,
+                          Find(Ri, TAlignEdge::Right, R.Right), R.Right);
+    const int DY = Nearer(Find(T, TAlignEdge::Top, R.Top), R.Top,
+                          Find(B, TAlignEdge::Bottom, R.Bottom), R.Bottom);
+    if (DX != INT_MAX) {
+        P.X += DX;
         AlignedX = true;
     }
-    if (std::llabs(DY) <= 5) {
-        P.Y += static_cast<int>(DY);
+    if (DY != INT_MAX) {
+        P.Y += DY;
         AlignedY = true;
     }
 }
@@ -198,16 +206,41 @@ void TEngDrawHandler::UpdateAlignLines() {
         return;
     bool L, T, Ri, B;
     GetAlignSides(L, T, Ri, B);
-    for (TControl* Target : FAlignToList) {
-        const TRect X = Target->BoundsRect();
-        if (L && X.Left == R.Left)
-            AddAlignLine(true, X.Left - 1, X.Top, X.Bottom, R.Top, R.Bottom);
-        if (T && X.Top == R.Top)
-            AddAlignLine(false, X.Top - 1, X.Left, X.Right, R.Left, R.Right);
-        if (Ri && X.Right == R.Right)
-            AddAlignLine(true, X.Right, X.Top, X.Bottom, R.Top, R.Bottom);
-        if (B && X.Bottom == R.Bottom)
-            AddAlignLine(false, X.Bottom, X.Left, X.Right, R.Left, R.Right);
+    // One line per kind of edge, in the order of the first target that has it (left before top
+    // before right before bottom for one target): the order a walk over every target gives.
+    struct THit {
+        int Order;
+        TAlignEdge Edge;
+        const TAlignTargets::TGroup* Group;
+    };
+    std::vector<THit> Hits;
+    auto Collect = [&](bool Wanted, TAlignEdge Edge, int Value) {
+        if (const auto* G = Wanted ? FAlignTargets.At(Edge, Value) : nullptr)
+            Hits.push_back({G->FirstOrder, Edge, G});
+    };
+    Collect(L, TAlignEdge::Left, R.Left);
+    Collect(T, TAlignEdge::Top, R.Top);
+    Collect(Ri, TAlignEdge::Right, R.Right);
+    Collect(B, TAlignEdge::Bottom, R.Bottom);
+    std::sort(Hits.begin(), Hits.end(), [](const THit& A, const THit& B) {
+        return A.Order != B.Order ? A.Order < B.Order : A.Edge < B.Edge;
+    });
+    for (const THit& H : Hits) {
+        const int Min = H.Group->SpanMin, Max = H.Group->SpanMax;
+        switch (H.Edge) {
+        case TAlignEdge::Left:
+            AddAlignLine(true, R.Left - 1, Min, Max, R.Top, R.Bottom);
+            break;
+        case TAlignEdge::Top:
+            AddAlignLine(false, R.Top - 1, Min, Max, R.Left, R.Right);
+            break;
+        case TAlignEdge::Right:
+            AddAlignLine(true, R.Right, Min, Max, R.Top, R.Bottom);
+            break;
+        case TAlignEdge::Bottom:
+            AddAlignLine(false, R.Bottom, Min, Max, R.Left, R.Right);
+            break;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // erases it and nothing is repainted during the drag.
 #pragma once
 
+#include "AlignTargets.h"
 #include "EngCanvas.h"
 
 #include "win32/Windows.h"
@@ -68,7 +69,7 @@ protected:
 
     TEngine* FDEng;
     std::unique_ptr<TEngCanvas> FCanvas;
-    std::vector<TControl*> FAlignToList;
+    TAlignTargets FAlignTargets;
     std::vector<TEngAlignLine> FAlignLines;
     bool FSnapToGrid = false;
     bool FSkipXCursorMoving;

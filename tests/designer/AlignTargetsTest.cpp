@@ -1,0 +1,59 @@
+// The filed edges a drag snaps to: the nearest position within reach, ties to the target first in
+// the list, and one group per position however many targets share it.
+#include "designer/operations/AlignTargets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TAlignTargets Filed() {
+    TAlignTargets Targets;
+    // Orders 0..3; 1 and 3 share their left edge (40), 0 and 2 their top (10).
+    Targets.Assign({{20, 10, 30, 20}, {40, 50, 60, 70}, {100, 10, 120, 15}, {40, 5, 45, 90}});
+    return Targets;
+}
+} // namespace
+
+TEST(AlignTargets, NearestPicksTheClosestPositionWithinReach) {
+    const TAlignTargets Targets = Filed();
+    struct TCase {
+        TAlignEdge Edge;
+        int Value;
+        int MaxDistance;
+        int ExpectedValue; // -1: none
+        int ExpectedOrder;
+    };
+    const TCase Cases[] = {
+        {TAlignEdge::Left, 42, 5, 40, 1},   // two targets at 40: the first in the list
+        {TAlignEdge::Left, 35, 5, 40, 1},   // at the edge of reach
+        {TAlignEdge::Left, 34, 5, -1, 0},   // out of reach
+        {TAlignEdge::Left, 30, 10, 20, 0},  // 20 and 40 equally near: target 0 comes first
+        {TAlignEdge::Top, 12, 5, 10, 0},    // a shared top: the earliest of its targets
+        {TAlignEdge::Right, 58, 5, 60, 1},  //
+        {TAlignEdge::Bottom, 18, 5, 20, 0}, // 15 and 20 are 3 and 2 away: the nearer wins
+    };
+    for (const TCase& C : Cases) {
+        const auto* G = Targets.Nearest(C.Edge, C.Value, C.MaxDistance);
+        if (C.ExpectedValue < 0) {
+            EXPECT_EQ(G, nullptr) << C.Value;
+            continue;
+        }
+        ASSERT_NE(G, nullptr) << C.Value;
+        EXPECT_EQ(G->Value, C.ExpectedValue) << C.Value;
+        EXPECT_EQ(G->FirstOrder, C.ExpectedOrder) << C.Value;
+    }
+}
+
+TEST(AlignTargets, AGroupSpansEveryTargetAtItsPosition) {
+    const TAlignTargets Targets = Filed();
+    const auto* Left = Targets.At(TAlignEdge::Left, 40);
+    ASSERT_NE(Left, nullptr);
+    EXPECT_EQ(Left->FirstOrder, 1);
+    EXPECT_EQ(Left->SpanMin, 5) << "from target 3's top";
+    EXPECT_EQ(Left->SpanMax, 90) << "to target 3's bottom";
+    const auto* Top = Targets.At(TAlignEdge::Top, 10);
+    ASSERT_NE(Top, nullptr);
+    EXPECT_EQ(Top->SpanMin, 20);
+    EXPECT_EQ(Top->SpanMax, 120);
+    EXPECT_EQ(Targets.At(TAlignEdge::Left, 41), nullptr);
+    EXPECT_EQ(TAlignTargets().Nearest(TAlignEdge::Left, 0, 5), nullptr);
+}
