@@ -50,7 +50,7 @@ bool TEngine::IsDesignMsg(TControl* Sender, TMessage& Message) {
         FHint->IsHintMsg(MSG{nullptr, Msg, Message.WParam, Message.LParam});
     if (Msg == SCUpdMessage()) {
         auto* Control = reinterpret_cast<TControl*>(Message.WParam);
-        if (FSelCtrls->IndexOf(Control) >= 0)
+        if (FSelCtrls->ItemOf(Control))
             UpdateControlHandles(Control);
         return false;
     }

@@ -34,11 +34,12 @@ void TEngine::UpdateAllHandles() {
         Handle->Update();
 }
 
+// Every handle belongs to the selection item of its control: the item's eight are the ones.
 void TEngine::UpdateControlHandles(TControl* AControl) {
     TDeferScope Defer(*FSelCtrls);
-    for (TMouseHandleBase* Handle : std::vector<TMouseHandleBase*>(FMouseHandles))
-        if (Handle->GetControl() == AControl)
-            Handle->Update();
+    if (TSelCtrlItem* Item = FSelCtrls->ItemOf(AControl))
+        for (int Pos = ppTopLeft; Pos <= ppLeft; ++Pos)
+            Item->Handle(TMouseHandlePos(Pos))->Update();
 }
 
 namespace {

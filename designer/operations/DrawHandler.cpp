@@ -63,7 +63,7 @@ void TEngDrawHandler::FillAlignToList() {
     for (Integer I = 0; I < Container->ControlCount(); ++I) {
         TControl* C = Container->Controls(I);
         if (FDEng->IsDesignControl(C, false) && !dynamic_cast<TNonvisualControl*>(C) &&
-            Sel->IndexOf(C) < 0)
+            !Sel->ItemOf(C))
             Bounds.push_back(C->BoundsRect());
     }
     FAlignTargets.Assign(Bounds);

@@ -106,10 +106,17 @@ int TSelCtrls::Add(TControl* AControl) {
 }
 
 int TSelCtrls::IndexOf(const TControl* AControl) const {
+    if (!ItemOf(AControl))
+        return -1;
     for (size_t I = 0; I < FItems.size(); ++I)
         if (FItems[I]->Control() == AControl)
             return static_cast<int>(I);
     return -1;
+}
+
+TSelCtrlItem* TSelCtrls::ItemOf(const TControl* AControl) const {
+    auto It = FItemOfControl.find(AControl);
+    return It == FItemOfControl.end() ? nullptr : It->second;
 }
 
 void TSelCtrls::Delete(int AI) {
@@ -216,6 +223,7 @@ void TSelCtrls::UpdateModes(bool AUpdateHandles) {
 
 void TSelCtrls::AddItem(TSelCtrlItem* AItem) {
     FItems.push_back(AItem);
+    FItemOfControl[AItem->Control()] = AItem;
     if (FVisible && AItem->Control()->Parent())
         ShowControl(AItem->Control());
     Change();
@@ -223,6 +231,7 @@ void TSelCtrls::AddItem(TSelCtrlItem* AItem) {
 
 void TSelCtrls::RemoveItem(TSelCtrlItem* AItem) {
     std::erase(FItems, AItem);
+    FItemOfControl.erase(AItem->Control());
     Change();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TEngine;
@@ -61,6 +62,8 @@ public:
     // The index of AControl; a control not selected yet must be a design control.
     int Add(TControl* AControl);
     int IndexOf(const TControl* AControl) const;
+    // The item of AControl, nullptr when it is not selected; found at once however many are.
+    TSelCtrlItem* ItemOf(const TControl* AControl) const;
     void Delete(int AI);
     void Remove(TControl* AControl);
     void GetControls(TList* AResult) const;
@@ -102,6 +105,7 @@ private:
 
     TEngine* FDEng;
     std::vector<TSelCtrlItem*> FItems;
+    std::unordered_map<const TControl*, TSelCtrlItem*> FItemOfControl;
     bool FVisible = false;
     bool FActive = false;
     TWinControl* FRootWinControl = nullptr;

@@ -3,11 +3,13 @@
 #include "WindowImpl.h"
 #include "WindowPos.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
 struct TDeferBatch {
     std::vector<WINDOWPOS> Entries;
+    std::unordered_map<HWND, size_t> EntryOf; // a window named again replaces its entry
 };
 std::unordered_set<TDeferBatch*>& LiveBatches() {
     static std::unordered_set<TDeferBatch*> Batches;
@@ -49,12 +51,11 @@ HDWP DeferWindowPos(HDWP Batch, HWND Wnd, HWND InsertAfter, int X, int Y, int Wi
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
-    for (WINDOWPOS& E : B->Entries)
-        if (E.hwnd == Wnd) {
-            E = {Wnd, InsertAfter, X, Y, Width, Height, Flags};
-            return Batch;
-        }
-    B->Entries.push_back({Wnd, InsertAfter, X, Y, Width, Height, Flags});
+    auto [It, New] = B->EntryOf.try_emplace(Wnd, B->Entries.size());
+    if (New)
+        B->Entries.push_back({Wnd, InsertAfter, X, Y, Width, Height, Flags});
+    else
+        B->Entries[It->second] = {Wnd, InsertAfter, X, Y, Width, Height, Flags};
     return Batch;
 }
 

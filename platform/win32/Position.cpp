@@ -9,6 +9,14 @@
 
 static void MoveInZOrder(TWnd& W, HWND InsertAfter) {
     auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+    if (InsertAfter == HWND_TOP) {
+        // Windows raised are mostly near the top already: only the ones above move down.
+        auto It = std::find(List.begin(), List.end(), &W);
+        if (It != List.end()) {
+            std::rotate(List.begin(), It, It + 1);
+            return;
+        }
+    }
     List.erase(std::remove(List.begin(), List.end(), &W), List.end());
     auto At = List.begin();
     if (InsertAfter == HWND_BOTTOM) {
