@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -81,7 +82,14 @@ public:
     TRVXCustomDesignPanel* DesignPanel() const { return FDesignPanel; }
     TSelCtrls* SelCtrls() const { return FSelCtrls.get(); }
     TEngState State() const { return FState; }
-    std::vector<TMouseHandleBase*>& MouseHandles() { return FMouseHandles; }
+    // Every handle window, in the order they were made; one leaves in log time however many
+    // there are.
+    struct THandleOrder {
+        bool operator()(const TMouseHandleBase* A, const TMouseHandleBase* B) const;
+    };
+    using TMouseHandleSet = std::set<TMouseHandleBase*, THandleOrder>;
+    TMouseHandleSet& MouseHandles() { return FMouseHandles; }
+    uint64_t NextHandleSerial() { return ++FHandleSerial; }
     TEngCompNotifier* CompNotifier() const { return FCompNotifier.get(); }
     TEngDrawHandler* DrawHandler() const { return FDrawHandler.get(); }
     TEngHint* Hint() const { return FHint.get(); }
@@ -202,7 +210,8 @@ private:
     void SelectNextComponent(bool AForward);
 
     TRVXCustomDesigner* FDesigner;
-    std::vector<TMouseHandleBase*> FMouseHandles;
+    TMouseHandleSet FMouseHandles;
+    uint64_t FHandleSerial = 0;
     TRVXDesignerGrid* FGrid;
     TEngState FState;
     std::optional<TPoint> FMessageCursor;

@@ -30,7 +30,8 @@ void TEngine::UpdateAllHandles() {
     if (!FSelCtrls)
         return;
     TDeferScope Defer(*FSelCtrls);
-    for (TMouseHandleBase* Handle : std::vector<TMouseHandleBase*>(FMouseHandles))
+    for (TMouseHandleBase* Handle :
+         std::vector<TMouseHandleBase*>(FMouseHandles.begin(), FMouseHandles.end()))
         Handle->Update();
 }
 

@@ -8,17 +8,22 @@
 #include <algorithm>
 
 TMouseHandleBase::TMouseHandleBase(TSelCtrlItem* ASelCtrl, TEngine* ADEng, TMouseHandlePos APos)
-    : TCustomControl(nullptr), FSelCtrl(ASelCtrl), FDEng(ADEng), FPos(APos) {
+    : TCustomControl(nullptr), FSelCtrl(ASelCtrl), FDEng(ADEng), FPos(APos),
+      FSerial(ADEng->NextHandleSerial()) {
     SetControlStyle(ControlStyle() + csOpaque);
     SetVisible(false);
     SetBounds(Left(), Top(), 5, 5);
-    FDEng->MouseHandles().push_back(this);
+    FDEng->MouseHandles().insert(this);
 }
 
 TMouseHandleBase::~TMouseHandleBase() {
-    std::erase(FDEng->MouseHandles(), this);
+    FDEng->MouseHandles().erase(this);
     if (HandleAllocated())
         ShowWindow(Handle(), SW_HIDE);
+}
+
+bool TEngine::THandleOrder::operator()(const TMouseHandleBase* A, const TMouseHandleBase* B) const {
+    return A->Serial() < B->Serial();
 }
 
 namespace {

@@ -22,6 +22,7 @@ public:
 
     TControl* GetControl() { return GetInfo().Control; }
     TMouseHandlePos Pos() const { return FPos; }
+    uint64_t Serial() const { return FSerial; }
     TMouseHandleState State() const { return FState; }
     // Places, colours and shows or hides the handle; must run inside a deferred batch.
     void Update() override;
@@ -40,6 +41,7 @@ protected:
     TMouseHandleState FState = mhcActive;
     TColor FBorderColor = clBlack;
     TColor FColor = clBlack;
+    uint64_t FSerial; // places the handle in the engine's list
 };
 
 class TSelCtrlMouseHandle : public TMouseHandleBase {
