@@ -1,6 +1,7 @@
 // The window system's speed: a full repaint of a 1000 x 800 window with 1,000 child windows,
-// one XOR frame step (erase and redraw) on that window, and presenting it on an X server
-// (the last only when $DISPLAY opens; start Xvfb for it).
+// one XOR frame step (erase and redraw) on that window, one child moved among 1,000 and 10,000
+// siblings with what it uncovers repainted, and presenting the window on an X server (the last
+// only when $DISPLAY opens; start Xvfb for it).
 #include "backend/Headless.h"
 #include "backend/X11Backend.h"
 #include "win32/Windows.h"
@@ -10,7 +11,7 @@
 #include <memory>
 
 namespace {
-constexpr int Width = 1000, Height = 800, Columns = 40, Rows = 25; // 1,000 children
+constexpr int Width = 1000, Height = 800;
 
 LRESULT ChildProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (Msg == WM_PAINT) {
@@ -32,7 +33,8 @@ LRESULT ChildProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 struct TScene {
     HWND Top = nullptr;
     HWND Drawing = nullptr;
-    TScene() {
+    // A grid of Columns x Rows children; 40 x 25 makes 1,000.
+    explicit TScene(int Columns = 40, int Rows = 25) {
         static bool Registered = false;
         if (!Registered) {
             WNDCLASSEX C;
@@ -81,6 +83,25 @@ void BM_FullRepaint1000Children(benchmark::State& State) {
     State.SetLabel("1000x800, 1000 child windows");
 }
 BENCHMARK(BM_FullRepaint1000Children)->Unit(benchmark::kMillisecond);
+
+// One child of a grid of Count siblings moved by a pixel, then the uncovered parts repainted.
+void BM_MoveOneChildAmong(benchmark::State& State) {
+    THeadlessBackend Screen;
+    const int Columns = State.range(0) == 1000 ? 40 : 125;
+    TScene Scene(Columns, int(State.range(0)) / Columns);
+    HWND Child = GetWindow(GetWindow(Scene.Top, GW_CHILD), GW_HWNDNEXT); // under the drawing one
+    RECT R;
+    GetWindowRect(Child, &R);
+    int Turn = 0;
+    for (auto _ : State) {
+        SetWindowPos(Child, nullptr, R.Left + Turn++ % 2, R.Top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        UpdateWindow(Scene.Top);
+        UpdateWindow(Child);
+    }
+    State.SetComplexityN(State.range(0));
+}
+BENCHMARK(BM_MoveOneChildAmong)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void BM_XorFrameStep(benchmark::State& State) {
     THeadlessBackend Screen;

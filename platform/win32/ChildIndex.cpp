@@ -4,30 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // A child over more cells than this is checked on every query instead of filed in each cell.
 constexpr Integer MaxCellsPerChild = 16;
 } // namespace
 
-void TChildIndex::Refresh(const TWnd& Parent, uint64_t Generation) {
-    if (FGeneration == Generation && !FCells.empty())
+void TChildIndex::Refresh(const TWnd& Parent) {
+    // Cells made for far fewer children are rebuilt; fewer children than the cells were made for
+    // only leave cells empty, so showing and hiding many windows in turn does not rebuild.
+    if (!FStale && FFiled <= 4 * FBuiltFor + 256 && ClientRectOf(Parent) == FArea)
         return;
-    FGeneration = Generation;
+    Rebuild(Parent);
+}
+
+void TChildIndex::Rebuild(const TWnd& Parent) {
+    FStale = false;
     const auto& Children = Parent.Children;
-    FRects.assign(Children.size(), TRect{});
-    FZ.clear();
-    FZ.reserve(Children.size());
+    FSlots.clear();
+    FFree.clear();
     FSeen.assign(Children.size(), 0);
     FStamp = 0;
     size_t Visible = 0;
-    for (uint32_t Z = 0; Z < Children.size(); ++Z) {
-        FZ[Children[Z]] = Z;
-        if (Children[Z]->Style & WS_VISIBLE && !Children[Z]->Rect.IsEmpty()) {
-            FRects[Z] = Children[Z]->Rect;
+    for (const TWnd* C : Children)
+        if (C->Style & WS_VISIBLE && !C->Rect.IsEmpty())
             ++Visible;
-        }
-    }
     // About one cell per child, shaped like the client area.
     FArea = ClientRectOf(Parent);
     double Aspect = FArea.Height() > 0 ? double(std::max(FArea.Width(), 1)) / FArea.Height() : 1;
@@ -37,51 +39,173 @@ void TChildIndex::Refresh(const TWnd& Parent, uint64_t Generation) {
     FCellHeight = std::max<Integer>(1, (FArea.Height() + FRows - 1) / FRows);
     FCells.assign(size_t(FColumns * FRows), {});
     FLarge.clear();
-    for (uint32_t Z = 0; Z < FRects.size(); ++Z) {
-        TRect In = IntersectRects(FRects[Z], FArea);
-        if (FRects[Z].IsEmpty())
-            continue;
-        Integer X0 = In.Left / FCellWidth, X1 = (In.Right - 1) / FCellWidth;
-        Integer Y0 = In.Top / FCellHeight, Y1 = (In.Bottom - 1) / FCellHeight;
-        if (In != FRects[Z] || (X1 - X0 + 1) * (Y1 - Y0 + 1) > MaxCellsPerChild) {
-            FLarge.push_back(Z);
-            continue;
+    FFiled = 0;
+    FBuiltFor = Visible;
+    FTopKey = 0;
+    for (size_t Z = 0; Z < Children.size(); ++Z)
+        File(NewSlot(*Children[Z], int64_t(Z)));
+}
+
+uint32_t TChildIndex::NewSlot(TWnd& Child, int64_t Key) {
+    uint32_t Slot;
+    if (FFree.empty()) {
+        Slot = uint32_t(FSlots.size());
+        FSlots.emplace_back();
+        FSeen.resize(FSlots.size(), 0);
+    } else {
+        Slot = FFree.back();
+        FFree.pop_back();
+    }
+    FSlots[Slot] = TSlot{&Child, Key, TRect{}, false};
+    Child.IndexSlot = Slot;
+    return Slot;
+}
+
+const uint32_t* TChildIndex::SlotOf(const TWnd& Child) const {
+    const uint32_t& Slot = Child.IndexSlot;
+    return Slot < FSlots.size() && FSlots[Slot].Wnd == &Child ? &Slot : nullptr;
+}
+
+TChildIndex::TCellSpan TChildIndex::CellsOf(const TRect& R) const {
+    return {R.Left / FCellWidth, R.Top / FCellHeight,
+            std::min((R.Right - 1) / FCellWidth, FColumns - 1),
+            std::min((R.Bottom - 1) / FCellHeight, FRows - 1)};
+}
+
+void TChildIndex::File(uint32_t Slot) {
+    TSlot& S = FSlots[Slot];
+    const TWnd& W = *S.Wnd;
+    S.Rect = W.Style & WS_VISIBLE && !W.Rect.IsEmpty() ? W.Rect : TRect{};
+    S.Large = false;
+    if (S.Rect.IsEmpty())
+        return;
+    ++FFiled;
+    const TCellSpan C = CellsOf(S.Rect);
+    if (IntersectRects(S.Rect, FArea) != S.Rect ||
+        (C.X1 - C.X0 + 1) * (C.Y1 - C.Y0 + 1) > MaxCellsPerChild) {
+        S.Large = true;
+        FLarge.push_back(Slot);
+        return;
+    }
+    auto ByKey = [this](uint32_t A, int64_t Key) {
+        return FSlots[A].Key < Key;
+    };
+    for (Integer Y = C.Y0; Y <= C.Y1; ++Y)
+        for (Integer X = C.X0; X <= C.X1; ++X) {
+            auto& Cell = FCells[size_t(Y * FColumns + X)];
+            Cell.insert(std::lower_bound(Cell.begin(), Cell.end(), S.Key, ByKey), Slot);
         }
-        for (Integer Y = Y0; Y <= Y1; ++Y)
-            for (Integer X = X0; X <= X1; ++X)
-                FCells[size_t(Y * FColumns + X)].push_back(Z);
+}
+
+void TChildIndex::Unfile(uint32_t Slot) {
+    TSlot& S = FSlots[Slot];
+    if (S.Rect.IsEmpty())
+        return;
+    --FFiled;
+    if (S.Large) {
+        // Searched from the end: the large ones filed last are the likeliest to change again.
+        auto It = std::find(FLarge.rbegin(), FLarge.rend(), Slot);
+        if (It != FLarge.rend())
+            FLarge.erase(std::next(It).base());
+    } else {
+        const TCellSpan C = CellsOf(S.Rect);
+        for (Integer Y = C.Y0; Y <= C.Y1; ++Y)
+            for (Integer X = C.X0; X <= C.X1; ++X)
+                std::erase(FCells[size_t(Y * FColumns + X)], Slot);
+    }
+    S.Rect = TRect{};
+    S.Large = false;
+}
+
+void TChildIndex::Added(TWnd& Child) {
+    if (FStale)
+        return;
+    if (SlotOf(Child)) {
+        Raised(Child);
+        return;
+    }
+    File(NewSlot(Child, --FTopKey));
+}
+
+void TChildIndex::Removed(TWnd& Child) {
+    if (FStale)
+        return;
+    const uint32_t* Found = SlotOf(Child);
+    if (!Found)
+        return;
+    const uint32_t Slot = *Found;
+    Unfile(Slot);
+    FSlots[Slot].Wnd = nullptr;
+    FFree.push_back(Slot);
+}
+
+void TChildIndex::Moved(TWnd& Child) {
+    if (FStale)
+        return;
+    if (const uint32_t* Slot = SlotOf(Child)) {
+        Unfile(*Slot);
+        File(*Slot);
     }
 }
 
-void TChildIndex::Consider(uint32_t Z, uint32_t Limit, const TRect& Near,
-                           std::vector<TRect>& Out) const {
-    if (Z >= Limit || FSeen[Z] == FStamp)
+void TChildIndex::Raised(TWnd& Child) {
+    if (FStale)
         return;
-    FSeen[Z] = FStamp;
-    TRect Piece = IntersectRects(FRects[Z], Near);
-    if (!Piece.IsEmpty())
-        Out.push_back(Piece);
+    if (const uint32_t* Slot = SlotOf(Child)) {
+        Unfile(*Slot);
+        FSlots[*Slot].Key = --FTopKey;
+        File(*Slot);
+    }
 }
 
-void TChildIndex::CollectOver(const TRect& Near, const TWnd* Stop, std::vector<TRect>& Out) const {
-    auto It = Stop ? FZ.find(Stop) : FZ.end();
-    uint32_t Limit = It == FZ.end() ? uint32_t(FRects.size()) : It->second;
+bool TChildIndex::FirstVisit(uint32_t Slot) const {
+    if (FSeen[Slot] == FStamp)
+        return false;
+    FSeen[Slot] = FStamp;
+    return true;
+}
+
+template <class F>
+void TChildIndex::ForEachFiledOver(const TRect& Near, F&& Visit) const {
     if (++FStamp == 0) {
         std::fill(FSeen.begin(), FSeen.end(), 0);
         FStamp = 1;
     }
-    for (uint32_t Z : FLarge)
-        Consider(Z, Limit, Near, Out);
+    for (uint32_t Slot : FLarge)
+        if (FirstVisit(Slot))
+            Visit(Slot);
     TRect In = IntersectRects(Near, FArea);
     if (In.IsEmpty())
         return;
-    Integer X0 = In.Left / FCellWidth, X1 = std::min((In.Right - 1) / FCellWidth, FColumns - 1);
-    Integer Y0 = In.Top / FCellHeight, Y1 = std::min((In.Bottom - 1) / FCellHeight, FRows - 1);
-    for (Integer Y = Y0; Y <= Y1; ++Y)
-        for (Integer X = X0; X <= X1; ++X)
-            for (uint32_t Z : FCells[size_t(Y * FColumns + X)]) {
-                if (Z >= Limit)
-                    break; // ascending: the rest are below Stop
-                Consider(Z, Limit, Near, Out);
-            }
+    const TCellSpan C = CellsOf(In);
+    for (Integer Y = C.Y0; Y <= C.Y1; ++Y)
+        for (Integer X = C.X0; X <= C.X1; ++X)
+            for (uint32_t Slot : FCells[size_t(Y * FColumns + X)])
+                if (FirstVisit(Slot) && !Visit(Slot))
+                    break; // by key: the rest of this cell is below what the visitor wants
+}
+
+void TChildIndex::CollectOver(const TRect& Near, const TWnd* Stop, std::vector<TRect>& Out) const {
+    int64_t Limit = std::numeric_limits<int64_t>::max();
+    if (Stop)
+        if (const uint32_t* Slot = SlotOf(*Stop))
+            Limit = FSlots[*Slot].Key;
+    ForEachFiledOver(Near, [&](uint32_t Slot) {
+        const TSlot& S = FSlots[Slot];
+        if (S.Key >= Limit)
+            return false;
+        TRect Piece = IntersectRects(S.Rect, Near);
+        if (!Piece.IsEmpty())
+            Out.push_back(Piece);
+        return true;
+    });
+}
+
+void TChildIndex::ChildrenMeeting(const TRect& Near, std::vector<TWnd*>& Out) const {
+    ForEachFiledOver(Near, [&](uint32_t Slot) {
+        const TSlot& S = FSlots[Slot];
+        if (!IntersectRects(S.Rect, Near).IsEmpty())
+            Out.push_back(S.Wnd);
+        return true;
+    });
 }

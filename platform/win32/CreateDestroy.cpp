@@ -15,7 +15,9 @@ static void AttachToParent(TWnd& W, TWnd* Parent) {
     W.Parent = Parent;
     auto& List = Parent ? Parent->Children : WinState().TopLevels;
     List.insert(List.begin(), &W);
-    GeometryChanged(); // what is filed about the parent's children is stale
+    if (Parent && Parent->Index)
+        Parent->Index->Added(W);
+    GeometryChanged();
 }
 
 static void DetachFromParent(TWnd& W) {
@@ -23,6 +25,8 @@ static void DetachFromParent(TWnd& W) {
     // A window is listed once; the one leaving is most often the top one, found first.
     if (auto It = std::find(List.begin(), List.end(), &W); It != List.end())
         List.erase(It);
+    if (W.Parent && W.Parent->Index)
+        W.Parent->Index->Removed(W);
     W.Parent = nullptr;
     GeometryChanged();
 }

@@ -70,18 +70,36 @@ static TRect BufferRectOfWindow(const TWnd& W) {
     return {O.X, O.Y, O.X + W.Rect.Width(), O.Y + W.Rect.Height()};
 }
 
+// The parent's index of its children, brought up to date; none for a few children, which are
+// quicker to walk.
+static const TChildIndex* IndexOfChildren(const TWnd& Parent) {
+    constexpr size_t IndexFrom = 32;
+    if (Parent.Children.size() < IndexFrom)
+        return nullptr;
+    if (!Parent.Index)
+        Parent.Index = std::make_unique<TChildIndex>();
+    Parent.Index->Refresh(Parent);
+    return Parent.Index.get();
+}
+
+void ChildrenMeeting(const TWnd& Parent, const TRect& Near, std::vector<TWnd*>& Out) {
+    if (const TChildIndex* Index = IndexOfChildren(Parent)) {
+        Index->ChildrenMeeting(Near, Out);
+        return;
+    }
+    for (TWnd* C : Parent.Children)
+        if (C->Style & WS_VISIBLE && !IntersectRects(C->Rect, Near).IsEmpty())
+            Out.push_back(C);
+}
+
 // Takes away the visible children of Parent (whose client area starts at Origin) that are above
 // Stop, or all of them without Stop. Only children over the region's bounds matter, and they are
 // taken away together: one pass over the region.
 static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, TPoint Origin) {
-    constexpr size_t IndexFrom = 32; // fewer children are quicker to walk
     const TRect Near = OffsetRectBy(R.Bounds(), {-Origin.X, -Origin.Y});
     std::vector<TRect> Over;
-    if (Parent.Children.size() >= IndexFrom) {
-        if (!Parent.Index)
-            Parent.Index = std::make_unique<TChildIndex>();
-        Parent.Index->Refresh(Parent, WinState().Generation);
-        Parent.Index->CollectOver(Near, Stop, Over);
+    if (const TChildIndex* Index = IndexOfChildren(Parent)) {
+        Index->CollectOver(Near, Stop, Over);
     } else {
         for (const TWnd* S : Parent.Children) {
             if (S == Stop)

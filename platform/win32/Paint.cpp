@@ -4,7 +4,9 @@
 #include "GdiImpl.h"
 #include "WindowImpl.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 HDC CreatePaintDc(HWND Wnd, const TRegion& Area);
 
@@ -27,10 +29,9 @@ void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
                 (Children == TChildren::Default && !(W.Style & WS_CLIPCHILDREN));
     if (!Into)
         return;
-    TRect Bounds = R.Bounds();
-    for (TWnd* C : W.Children) {
-        if (!(C->Style & WS_VISIBLE) || IntersectRects(C->Rect, Bounds).IsEmpty())
-            continue;
+    std::vector<TWnd*> Meeting;
+    ChildrenMeeting(W, R.Bounds(), Meeting);
+    for (TWnd* C : Meeting) {
         TRect CA = ClientAreaIn(*C);
         TRegion CR = R;
         CR.Intersect(C->Rect); // what reaches this child only, so deep trees stay cheap
@@ -90,16 +91,37 @@ void PaintNow(HWND H) {
     DispatchMessage(&M);
 }
 
+// Paints H, then, with Children, every window below it with something pending: parents before
+// their children, each once. Only windows with something pending are looked at, so a window
+// among thousands of children costs what is pending, not a walk over them all.
 void PaintTreeNow(HWND H, bool Children) {
     PaintNow(H);
     TWnd* W = FindWnd(H);
     if (!W || !Children)
         return;
-    std::vector<HWND> Kids;
-    for (auto It = W->Children.rbegin(); It != W->Children.rend(); ++It)
-        Kids.push_back((*It)->Handle);
-    for (HWND K : Kids)
-        PaintTreeNow(K, true);
+    std::unordered_set<uintptr_t> Done;
+    for (;;) {                                     // painting may leave more to paint below
+        std::vector<std::pair<int, HWND>> Pending; // depth below H, window
+        for (uintptr_t D : WinState().Dirty) {
+            const TWnd* X = Done.count(D) ? nullptr : FindWnd(reinterpret_cast<HWND>(D));
+            int Depth = 1;
+            const TWnd* A = X;
+            while (A && A->Parent != W) {
+                A = A->Parent;
+                ++Depth;
+            }
+            if (A)
+                Pending.emplace_back(Depth, X->Handle);
+        }
+        if (Pending.empty())
+            return;
+        std::stable_sort(Pending.begin(), Pending.end(),
+                         [](const auto& A, const auto& B) { return A.first < B.first; });
+        for (const auto& [Depth, K] : Pending) {
+            Done.insert(reinterpret_cast<uintptr_t>(K));
+            PaintNow(K);
+        }
+    }
 }
 
 // Areas windows left in their parents when hidden, moved or destroyed, by parent handle. They are
@@ -335,6 +357,8 @@ BOOL ScrollWindow(HWND Wnd, int DX, int DY, const RECT* Rect, const RECT*) {
     if (!Rect)
         for (TWnd* C : W->Children)
             C->Rect = OffsetRectBy(C->Rect, {DX, DY});
+    if (W->Index)
+        W->Index->Invalidate();
     GeometryChanged();
     Invalidate(*W, nullptr, true, TChildren::All);
     return TRUE;

@@ -36,6 +36,17 @@ static bool IsOnTop(const TWnd& W) {
     return !List.empty() && List.front() == &W;
 }
 
+// Raising keeps the index's filing; any other move in the order makes it file everything again.
+static void TellChildIndex(TChildIndex& Index, TWnd& W, UINT Flags, HWND InsertAfter) {
+    if (Flags & SWP_NOZORDER)
+        Index.Moved(W);
+    else if (InsertAfter == HWND_TOP || InsertAfter == HWND_TOPMOST ||
+             InsertAfter == HWND_NOTOPMOST)
+        Index.Raised(W);
+    else
+        Index.Invalidate();
+}
+
 bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
     HWND H = W.Handle;
     SendTo(W, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos));
@@ -58,7 +69,10 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
     if (!Changed)
         return false;
     bool Redraw = !(F & SWP_NOREDRAW);
-    if (WasVisible && IsVisibleChain(W) && Redraw && (Moved || Sized || Hide))
+    // A window sent down uncovers the siblings it now lies under.
+    bool Lowered = ZChange && Pos.hwndInsertAfter != HWND_TOP &&
+                   Pos.hwndInsertAfter != HWND_TOPMOST && Pos.hwndInsertAfter != HWND_NOTOPMOST;
+    if (WasVisible && IsVisibleChain(W) && Redraw && (Moved || Sized || Hide || Lowered))
         InvalidateParentArea(W);
     W.Rect = NewRect;
     if (!(F & SWP_NOZORDER))
@@ -69,6 +83,8 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
         W.Style &= ~WS_VISIBLE;
     if (!W.Parent && Sized)
         EnsureTopLevelBuffer(W);
+    if (W.Parent && W.Parent->Index)
+        TellChildIndex(*W.Parent->Index, W, F, Pos.hwndInsertAfter);
     GeometryChanged();
     if ((W.Style & WS_VISIBLE) && Redraw &&
         (Moved || Sized || Show || (ZChange && W.Parent) || (F & SWP_FRAMECHANGED))) {

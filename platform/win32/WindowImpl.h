@@ -57,6 +57,7 @@ struct TWnd {
     std::optional<TRect> NormalRect;            // where a maximised window is restored to
     std::unique_ptr<TTopLevelState> Top;        // only for top-level windows
     mutable std::unique_ptr<TChildIndex> Index; // made for windows with many children
+    mutable uint32_t IndexSlot = UINT32_MAX;    // where the parent's index files this window
 
     bool IsTopLevel() const { return Parent == nullptr; }
     bool HasStyle(DWORD S) const { return (Style & S) == S; }
@@ -139,6 +140,9 @@ TPoint WindowBufferOrigin(const TWnd& W);
 TPoint ClientBufferOrigin(const TWnd& W);
 TRect ClientRectOf(const TWnd& W); // (0, 0, width, height)
 bool IsVisibleChain(const TWnd& W);
+// Appends the visible children of Parent whose rectangle meets Near (client coordinates), in no
+// particular order; among many children only the ones near are visited.
+void ChildrenMeeting(const TWnd& Parent, const TRect& Near, std::vector<TWnd*>& Out);
 bool IsEnabledChain(const TWnd& W);
 // Pixels of the top-level's buffer a window may paint: its client or whole window area, inside
 // every ancestor, below siblings above it, optionally without its children; only the part inside

@@ -147,6 +147,38 @@ TEST_P(OverlapClipTest, EveryPixelShowsTheTopmostWindow) {
         C.Rect = OffsetRectBy(C.Rect, {-6, 4});
     Screen->RunUntilIdle();
     ExpectScreen("after scrolling");
+
+    // Windows come, go, hide, show, resize and sink: what is filed about them follows each.
+    for (size_t I = 2; I < Root.Children.size(); I += 6) {
+        DestroyWindow(Root.Children[I].Wnd);
+        Root.Children.erase(Root.Children.begin() + std::ptrdiff_t(I));
+    }
+    for (int I = 0; I < 3; ++I) {
+        TModel C;
+        C.Rect = RandomRect(Width, Height);
+        C.Colour = FreshColour();
+        C.Wnd = MakeChild(Root.Wnd, C.Rect, WS_CHILD | WS_VISIBLE);
+        SetWindowLongPtr(C.Wnd, GWLP_USERDATA, C.Colour);
+        InvalidateRect(C.Wnd, nullptr, TRUE); // it showed before it had its colour
+        Root.Children.insert(Root.Children.begin(), C);
+    }
+    for (size_t I = 1; I < Root.Children.size(); I += 4) {
+        TModel& C = Root.Children[I];
+        C.Visible = !C.Visible;
+        ShowWindow(C.Wnd, C.Visible ? SW_SHOWNA : SW_HIDE);
+    }
+    for (size_t I = 3; I < Root.Children.size(); I += 5) {
+        TModel& C = Root.Children[I];
+        C.Rect = Bounds(C.Rect.Left - 3, C.Rect.Top + 2, C.Rect.Width() + 9, C.Rect.Height() / 2);
+        SetWindowPos(C.Wnd, nullptr, C.Rect.Left, C.Rect.Top, C.Rect.Width(), C.Rect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    TModel Sunk = Root.Children.front();
+    Root.Children.erase(Root.Children.begin());
+    Root.Children.push_back(Sunk);
+    SetWindowPos(Sunk.Wnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Screen->RunUntilIdle();
+    ExpectScreen("after windows came, went, hid, showed, resized and sank");
 }
 
 INSTANTIATE_TEST_SUITE_P(
