@@ -3,6 +3,10 @@
 // label at the bottom lists the selection as it changes. Close the window to end.
 //   --headless-check   run without a display: activate, select, move a control, print the
 //                      selection and the saved form, and end (used by the tests)
+//   --trace            print where the design panel and the designed frame are on the screen
+//                      and "ready" once they are drawn; then the selection line as it changes,
+//                      "changed" when the design changes, and "drawn" once either is on the
+//                      screen
 #include "designer/RVXDsgDesigner.h"
 #include "designer/RVXDsgPanel.h"
 
@@ -43,10 +47,12 @@ public:
         Designer->SetModule(Module);
         Designer->SetSelection(Selection);
         Designer->SetDesignPanel(Panel);
+        Designer->OnChange = MakeEvent<&THostForm::DesignChanged>(this);
     }
 
     // Starts designing ARoot, a control without parent.
     void Design(TWinControl* ARoot) {
+        Designed = ARoot;
         Module->SetRoot(ARoot);
         Designer->SetActive(true);
     }
@@ -56,6 +62,41 @@ public:
         for (int I = 0; I < Selection->Count(); ++I)
             Text += " " + Selection->Item(I)->GetNamePath();
         Status->SetCaption(Text);
+        if (Tracing) {
+            TraceLine(Text);
+            Undrawn = true;
+        }
+    }
+
+    void DesignChanged(TObject*) {
+        if (Tracing) {
+            TraceLine("changed");
+            Undrawn = true;
+        }
+    }
+
+    // Idle: everything is drawn.
+    void Idle(TObject*, bool&) {
+        if (!Tracing || (Reported && !Undrawn))
+            return;
+        GdiFlush();
+        if (!Reported) {
+            TraceLine("panel-origin " + PointText(Panel->ClientToScreen({0, 0})));
+            TraceLine("frame-origin " + PointText(Designed->ClientToScreen({0, 0})));
+            TraceLine("ready");
+            Reported = true;
+        } else {
+            TraceLine("drawn");
+        }
+        Undrawn = false;
+    }
+
+    static void TraceLine(const std::string& Line) {
+        std::printf("%s\n", Line.c_str());
+        std::fflush(stdout);
+    }
+    static std::string PointText(TPoint P) {
+        return std::to_string(P.X) + "," + std::to_string(P.Y);
     }
 
     TRVXDesignPanel* Panel;
@@ -63,6 +104,10 @@ public:
     TRVXModule* Module;
     TRVXDesignObjects* Selection;
     TRVXDesigner* Designer;
+    TWinControl* Designed = nullptr;
+    bool Tracing = false;
+    bool Reported = false; // where things are and "ready" were printed
+    bool Undrawn = false;  // the selection or the design changed since the last idle
 };
 
 // The root to design: a frame with a button and an edit. The root owns what is designed on it.
@@ -84,6 +129,7 @@ TFrame* MakeRoot() {
 
 int main(int argc, char** argv) {
     const bool Check = argc > 1 && std::strcmp(argv[1], "--headless-check") == 0;
+    const bool Tracing = argc > 1 && std::strcmp(argv[1], "--trace") == 0;
     if (Check)
         setenv("RVX_BACKEND", "headless", 1);
     StartBackend();
@@ -92,6 +138,8 @@ int main(int argc, char** argv) {
     THostForm* Host = nullptr;
     Application->CreateForm(Host);
     TFrame* Root = MakeRoot();
+    Host->Tracing = Tracing;
+    Application->OnIdle = MakeEvent<&THostForm::Idle>(Host);
     Host->Show();
     Host->Design(Root);
     if (!Check) {
@@ -105,6 +153,7 @@ int main(int argc, char** argv) {
         Host->Module->SaveToStream(Saved, sofText);
         std::fwrite(Saved.Memory(), 1, static_cast<size_t>(Saved.Size()), stdout);
     }
+    Application->OnIdle = {};
     Host->Designer->SetActive(false);
     Root->Free();
     return 0;

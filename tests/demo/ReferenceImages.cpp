@@ -14,7 +14,7 @@ constexpr int ChannelTolerance = 8;
 constexpr double DifferingShare = 0.004;
 
 std::string ReferencePath(const std::string& Name) {
-    return std::string(RVX_SOURCE_DIR) + "/tests/demo/reference/" + Name + ".png";
+    return std::string(RVX_REFERENCE_DIR) + "/" + Name + ".png";
 }
 
 TPixelBuffer Crop(const TScreenShot& Shot, const TRect& Region) {

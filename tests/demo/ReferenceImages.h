@@ -1,6 +1,7 @@
-// Screen regions compared with reference pictures kept in tests/demo/reference. With
+// Screen regions compared with reference pictures kept in the folder the test target names
+// (RVX_REFERENCE_DIR: tests/demo/reference, tests/samples/reference). With
 // RVX_UPDATE_REFERENCES=1 in the environment the regions are written there instead (see the
-// README beside the pictures).
+// README beside the demo's pictures).
 #pragma once
 
 #include "XDisplay.h"
