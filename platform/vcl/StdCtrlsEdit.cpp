@@ -75,9 +75,16 @@ void TCustomEdit::SetSelText(const std::string& Value) {
         Insert = std::string(Utf8Prefix(Insert, Room));
     }
     New.insert(Start, Insert);
+    if (New == Text())
+        return;
+    if (!FTypingRun || !FUndo)
+        FUndo = TUndoState{Text(), FAnchor, FCaret};
+    FTypingRun = false;
     FAnchor = FCaret = Start + Insert.size();
     FModified = true;
+    FReplacingText = true;
     SetText(New);
+    FReplacingText = false;
     ScrollCaretIntoView();
     Invalidate();
 }
@@ -121,6 +128,10 @@ void TCustomEdit::Change() {
 void TCustomEdit::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case CM_TEXTCHANGED:
+        if (!FReplacingText) {
+            FUndo.reset();
+            FTypingRun = false;
+        }
         FAnchor = std::min(FAnchor, Text().size());
         FCaret = std::min(FCaret, Text().size());
         inherited::Dispatch(Message);
@@ -135,6 +146,11 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     case WM_KILLFOCUS:
         Invalidate();
         break;
+    case WM_CONTEXTMENU: // a popup menu of the edit's own first, else the edit's menu
+        if (!DoContextPopup(Message.Pos()))
+            ShowContextMenu(Message.Pos());
+        Message.Result = 1;
+        return;
     default:
         break;
     }
@@ -174,6 +190,7 @@ size_t TCustomEdit::PosOfX(int X) {
 }
 
 void TCustomEdit::MoveCaret(size_t Pos, bool Extend) {
+    FTypingRun = false;
     FCaret = Pos;
     if (!Extend)
         FAnchor = Pos;
@@ -269,6 +286,10 @@ void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
         if (Ctrl)
             PasteFromClipboard();
         break;
+    case 'Z':
+        if (Ctrl && !FReadOnly)
+            Undo();
+        break;
     default:
         return;
     }
@@ -279,8 +300,10 @@ void TCustomEdit::KeyPress(char16_t& Key) {
     if (Key == 0 || FReadOnly || GetKeyState(VK_CONTROL) < 0)
         return;
     std::string Typed = FChars.Take(Key);
-    if (!Typed.empty())
-        SetSelText(Typed);
+    if (Typed.empty())
+        return;
+    SetSelText(Typed);
+    FTypingRun = true;
 }
 
 void TCustomEdit::Paint() {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "Forms.h"
+#include "Menus.h"
 #include "TextEditing.h"
+
+#include <optional>
 
 RVX_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
 
@@ -27,7 +30,14 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    // One step back: the text and selection before the last change (a run of typing is one
+    // change); undoing again brings the change back. Setting the text from outside forgets it.
+    bool CanUndo() const { return FUndo.has_value(); }
+    void Undo();
     size_t CaretPos() const { return FCaret; }
+    // The menu a right click shows when the edit has no popup menu of its own: Undo, Cut, Copy,
+    // Paste, Delete and Select All, each enabled when it can act.
+    TPopupMenu* ContextMenu() const { return FContextMenu.get(); }
 
     Integer MaxLength() const { return FMaxLength; }
     void SetMaxLength(Integer Value) { FMaxLength = std::max(0, Value); }
@@ -67,6 +77,18 @@ private:
     void MoveCaret(size_t Pos, bool Extend);
     void ScrollCaretIntoView();
     int Inset() const { return FBorderStyle == bsNone ? 1 : 3; }
+    void ShowContextMenu(TPoint Screen);
+    void ContextMenuCommand(TObject* Sender);
+
+    struct TUndoState {
+        std::string Text;
+        size_t Anchor = 0;
+        size_t Caret = 0;
+    };
+    std::optional<TUndoState> FUndo;
+    bool FTypingRun = false;     // the next typed character joins the last change
+    bool FReplacingText = false; // a change of ours, not a text set from outside
+    TOwnedPtr<TPopupMenu> FContextMenu;
 
     size_t FAnchor = 0;
     size_t FCaret = 0;
