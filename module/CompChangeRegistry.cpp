@@ -1,5 +1,4 @@
-// The process-wide component-change registry.
-#include "RVXDsgModule.h"
+#include "CompChangeRegistry.h"
 
 TCompChangeNotifList::~TCompChangeNotifList() {
     for (TCompChangeNotifItem* Item : FItems.Items())
