@@ -7,26 +7,30 @@
 
 #include <algorithm>
 
+// The insert-after values that put a window on top of its siblings (topmost windows are not kept
+// apart).
+static bool GoesToTop(HWND InsertAfter) {
+    return InsertAfter == HWND_TOP || InsertAfter == HWND_TOPMOST || InsertAfter == HWND_NOTOPMOST;
+}
+
 static void MoveInZOrder(TWnd& W, HWND InsertAfter) {
     auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
-    if (InsertAfter == HWND_TOP) {
+    auto It = std::find(List.begin(), List.end(), &W);
+    if (GoesToTop(InsertAfter) && It != List.end()) {
         // Windows raised are mostly near the top already: only the ones above move down.
-        auto It = std::find(List.begin(), List.end(), &W);
-        if (It != List.end()) {
-            std::rotate(List.begin(), It, It + 1);
-            return;
-        }
+        std::rotate(List.begin(), It, It + 1);
+        return;
     }
-    List.erase(std::remove(List.begin(), List.end(), &W), List.end());
+    if (It != List.end())
+        List.erase(It);
     auto At = List.begin();
     if (InsertAfter == HWND_BOTTOM) {
         At = List.end();
-    } else if (InsertAfter != HWND_TOP && InsertAfter != HWND_TOPMOST &&
-               InsertAfter != HWND_NOTOPMOST) {
-        auto It = std::find_if(List.begin(), List.end(),
-                               [&](TWnd* S) { return S->Handle == InsertAfter; });
-        if (It != List.end())
-            At = It + 1;
+    } else if (!GoesToTop(InsertAfter)) {
+        auto After = std::find_if(List.begin(), List.end(),
+                                  [&](TWnd* S) { return S->Handle == InsertAfter; });
+        if (After != List.end())
+            At = After + 1;
     }
     List.insert(At, &W);
 }
@@ -40,8 +44,7 @@ static bool IsOnTop(const TWnd& W) {
 static void TellChildIndex(TChildIndex& Index, TWnd& W, UINT Flags, HWND InsertAfter) {
     if (Flags & SWP_NOZORDER)
         Index.Moved(W);
-    else if (InsertAfter == HWND_TOP || InsertAfter == HWND_TOPMOST ||
-             InsertAfter == HWND_NOTOPMOST)
+    else if (GoesToTop(InsertAfter))
         Index.Raised(W);
     else
         Index.Invalidate();
@@ -70,8 +73,7 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
         return false;
     bool Redraw = !(F & SWP_NOREDRAW);
     // A window sent down uncovers the siblings it now lies under.
-    bool Lowered = ZChange && Pos.hwndInsertAfter != HWND_TOP &&
-                   Pos.hwndInsertAfter != HWND_TOPMOST && Pos.hwndInsertAfter != HWND_NOTOPMOST;
+    bool Lowered = ZChange && !GoesToTop(Pos.hwndInsertAfter);
     if (WasVisible && IsVisibleChain(W) && Redraw && (Moved || Sized || Hide || Lowered))
         InvalidateParentArea(W);
     W.Rect = NewRect;
