@@ -146,7 +146,7 @@ void TRVXCustomDesigner::SendSelectedToBack() {
     CheckActive();
     TEngine* E = FEng.get();
     for (TControl* C : Controls(E->SelCtrls()))
-        if (C != E->Root() && !dynamic_cast<TNonvisualControl*>(C))
+        if (C != E->Root() && !AsIcon(C))
             C->SendToBack();
     E->UpdateIcons();
     E->Modified();

@@ -19,7 +19,7 @@ bool TEngine::IsDesignControl(TControl* AControl, bool ACheckTransparence) {
         return false;
     if (AControl == FRoot)
         return true;
-    if (!dynamic_cast<TNonvisualControl*>(AControl)) {
+    if (!AsIcon(AControl)) {
         if (!AControl->ComponentState().Contains(csDesigning))
             return false;
         TComponent* Owner = AControl->Owner();
@@ -41,7 +41,7 @@ TControl* TEngine::FindDesignControl(TControl* AControl) {
 TWinControl* TEngine::FindContainer(TControl* AControl, bool AForInsert) {
     for (TControl* C = AControl; C; C = GetDesignParent(C)) {
         auto* Win = dynamic_cast<TWinControl*>(C);
-        if (!Win || dynamic_cast<TNonvisualControl*>(C) || dynamic_cast<TNonvisualControlLabel*>(C))
+        if (!Win || AsIcon(C) || dynamic_cast<TNonvisualControlLabel*>(C))
             continue;
         if (!Win->ControlStyle().Contains(csAcceptsControls))
             continue;
@@ -54,7 +54,7 @@ TWinControl* TEngine::FindContainer(TControl* AControl, bool AForInsert) {
 
 TWinControl* TEngine::GetDesignParent(TControl* AControl) {
     TComponent* Component = nullptr;
-    if (auto* Icon = dynamic_cast<TNonvisualControl*>(AControl))
+    if (auto* Icon = AsIcon(AControl))
         Component = Icon->Component();
     else if (auto* Label = dynamic_cast<TNonvisualControlLabel*>(AControl))
         Component = Label->Icon() ? Label->Icon()->Component() : nullptr;
@@ -83,7 +83,7 @@ TControl* TEngine::GetControlOf(TComponent* AComponent) {
 }
 
 TComponent* TEngine::GetComponentOf(TControl* AControl) {
-    if (auto* Icon = dynamic_cast<TNonvisualControl*>(AControl))
+    if (auto* Icon = AsIcon(AControl))
         return Icon->Component();
     return AControl;
 }

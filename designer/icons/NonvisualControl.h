@@ -54,3 +54,11 @@ private:
     TComponent* FComponent;
     TNonvisualControlLabel* FLabel = nullptr;
 };
+
+// The control as an icon, or none. Asked of every control of a form, so by the class chain: a
+// failing dynamic_cast compares type names at every level of the hierarchy.
+inline TNonvisualControl* AsIcon(TControl* AControl) {
+    return AControl && AControl->InheritsFrom(TNonvisualControl::StaticClass())
+               ? static_cast<TNonvisualControl*>(AControl)
+               : nullptr;
+}

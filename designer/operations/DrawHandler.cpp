@@ -55,18 +55,17 @@ void TEngDrawHandler::GetAlignSides(bool& ALeft, bool& ATop, bool& ARight, bool&
 }
 
 // The unselected siblings in the container are what a dragged edge snaps to; they stay where they
-// are during the drag, so their edges are filed once.
+// are during the drag, so their edges are taken once.
 void TEngDrawHandler::FillAlignToList() {
     TWinControl* Container = FCanvas->WinControl();
     TSelCtrls* Sel = FDEng->SelCtrls();
     std::vector<TRect> Bounds;
     for (Integer I = 0; I < Container->ControlCount(); ++I) {
         TControl* C = Container->Controls(I);
-        if (FDEng->IsDesignControl(C, false) && !dynamic_cast<TNonvisualControl*>(C) &&
-            !Sel->ItemOf(C))
+        if (FDEng->IsDesignControl(C, false) && !AsIcon(C) && !Sel->ItemOf(C))
             Bounds.push_back(C->BoundsRect());
     }
-    FAlignTargets.Assign(Bounds);
+    FAlignTargets.Assign(std::move(Bounds));
 }
 
 // The press starts on the form grid line nearest to it, an exact half step rounding down.
@@ -123,10 +122,11 @@ void TEngDrawHandler::SnapToAlignLines(const TRect& R, TPoint& P, bool& AlignedX
     GetAlignSides(L, T, Ri, B);
     using TGroup = TAlignTargets::TGroup;
     auto Find = [&](bool Wanted, TAlignEdge Edge, int Value) {
-        return Wanted ? FAlignTargets.Nearest(Edge, Value, SnapDistance) : nullptr;
+        return Wanted ? FAlignTargets.Nearest(Edge, Value, SnapDistance) : std::nullopt;
     };
     // A left edge found at the same distance and for the same target beats the right one.
-    auto Nearer = [](const TGroup* A, int FromA, const TGroup* B, int FromB) {
+    auto Nearer = [](const std::optional<TGroup>& A, int FromA, const std::optional<TGroup>& B,
+                     int FromB) {
         if (!A || !B)
             return A ? A->Value - FromA : B ? B->Value - FromB : INT_MAX;
         const int DA = std::abs(A->Value - FromA), DB = std::abs(B->Value - FromB);
@@ -172,6 +172,7 @@ void TEngDrawHandler::InitDraw() {
 }
 
 void TEngDrawHandler::MoveDraw() {
+    FAlignTargets.File(); // the drag really moves: steps ask often from here on
     FVirtCursor = CalcVirtCursor();
     if (FVirtCursor != FLastVirtCursorPos)
         DoMoveDraw();
@@ -211,12 +212,12 @@ void TEngDrawHandler::UpdateAlignLines() {
     struct THit {
         int Order;
         TAlignEdge Edge;
-        const TAlignTargets::TGroup* Group;
+        TAlignTargets::TGroup Group;
     };
     std::vector<THit> Hits;
     auto Collect = [&](bool Wanted, TAlignEdge Edge, int Value) {
-        if (const auto* G = Wanted ? FAlignTargets.At(Edge, Value) : nullptr)
-            Hits.push_back({G->FirstOrder, Edge, G});
+        if (const auto G = Wanted ? FAlignTargets.At(Edge, Value) : std::nullopt)
+            Hits.push_back({G->FirstOrder, Edge, *G});
     };
     Collect(L, TAlignEdge::Left, R.Left);
     Collect(T, TAlignEdge::Top, R.Top);
@@ -226,7 +227,7 @@ void TEngDrawHandler::UpdateAlignLines() {
         return A.Order != B.Order ? A.Order < B.Order : A.Edge < B.Edge;
     });
     for (const THit& H : Hits) {
-        const int Min = H.Group->SpanMin, Max = H.Group->SpanMax;
+        const int Min = H.Group.SpanMin, Max = H.Group.SpanMax;
         switch (H.Edge) {
         case TAlignEdge::Left:
             AddAlignLine(true, R.Left - 1, Min, Max, R.Top, R.Bottom);

@@ -155,7 +155,7 @@ void TSelCtrls::ClearExcept(TControl* AControl) {
             delete Item;
     }
     if (!FItems.empty()) {
-        if (FVisible && !dynamic_cast<TNonvisualControl*>(AControl) && AControl->Parent())
+        if (FVisible && !AsIcon(AControl) && AControl->Parent())
             ShowControl(AControl);
     } else if (AControl) {
         Add(AControl);

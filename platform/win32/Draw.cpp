@@ -157,13 +157,38 @@ BOOL MoveToEx(HDC DC, int X, int Y, POINT* Old) {
     return TRUE;
 }
 
+// The pixels of a horizontal or vertical line from From to To, end point excluded, as a
+// rectangle one pixel thick; false for any other line.
+static bool AxisLineRect(TPoint From, TPoint To, TRect& Out) {
+    if (From.Y == To.Y && From.X != To.X) {
+        Out = From.X < To.X ? TRect{From.X, From.Y, To.X, From.Y + 1}
+                            : TRect{To.X + 1, From.Y, From.X + 1, From.Y + 1};
+        return true;
+    }
+    if (From.X == To.X && From.Y != To.Y) {
+        Out = From.Y < To.Y ? TRect{From.X, From.Y, From.X + 1, To.Y}
+                            : TRect{From.X, To.Y + 1, From.X + 1, From.Y + 1};
+        return true;
+    }
+    return false;
+}
+
 BOOL LineTo(HDC DC, int X, int Y) {
     TDcObj* D = FindDc(DC);
     if (!D)
         return FALSE;
-    std::vector<TPoint> Points;
-    LinePoints(D->St.CurPos, {X, Y}, Points);
-    DrawPath(*D, Points, PenOf(*D));
+    const TPenInfo Pen = PenOf(*D);
+    TRect Axis;
+    // Frames and bevels are drawn this way all the time: filled by spans, not point by point.
+    if (!Pen.Null && !Pen.Dotted && Pen.Width <= 1 && AxisLineRect(D->St.CurPos, {X, Y}, Axis)) {
+        TFill F;
+        F.Color = Pen.Color;
+        FillLogical(*D, Axis, F, D->St.Rop2);
+    } else {
+        std::vector<TPoint> Points;
+        LinePoints(D->St.CurPos, {X, Y}, Points);
+        DrawPath(*D, Points, Pen);
+    }
     D->St.CurPos = {X, Y};
     return TRUE;
 }

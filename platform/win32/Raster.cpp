@@ -82,16 +82,47 @@ static Integer Wrap(Integer V, Integer M) {
     return R < 0 ? R + M : R;
 }
 
-static void PatternSpan(uint32_t* Dst, Integer X, Integer Y, Integer Count, const TFill& F,
-                        int Rop) {
-    const TBrushObj& B = *F.Pattern;
-    const uint32_t* TileRow =
-        B.Pattern.data() + size_t(Wrap(Y - F.PatternOrigin.Y, B.PatternHeight)) * B.PatternWidth;
-    Integer Col = Wrap(X - F.PatternOrigin.X, B.PatternWidth);
-    for (Integer I = 0; I < Count; ++I) {
-        Dst[I] = Rop == R2_COPYPEN ? TileRow[Col] : ApplyRop2(Rop, TileRow[Col], Dst[I]);
-        if (++Col == B.PatternWidth)
+// The first tile width is copied pixel by pixel from column Col on (most spans between controls
+// are a few pixels wide); the rest repeats what is already written, doubling each time: copies
+// stay a whole number of tile widths apart, so every pixel keeps its own column of the tile.
+static void CopyPatternSpan(uint32_t* Dst, Integer Count, const uint32_t* TileRow, Integer Width,
+                            Integer Col) {
+    const Integer Period = std::min(Count, Width);
+    for (Integer I = 0; I < Period; ++I) {
+        Dst[I] = TileRow[Col];
+        if (++Col == Width)
             Col = 0;
+    }
+    for (Integer Done = Period; Done < Count;) {
+        const Integer Chunk = std::min(Done, Count - Done);
+        std::copy(Dst, Dst + Chunk, Dst + Done);
+        Done += Chunk;
+    }
+}
+
+static void RopPatternSpan(uint32_t* Dst, Integer Count, const uint32_t* TileRow, Integer Width,
+                           Integer Col, int Rop) {
+    for (Integer I = 0; I < Count; ++I) {
+        Dst[I] = ApplyRop2(Rop, TileRow[Col], Dst[I]);
+        if (++Col == Width)
+            Col = 0;
+    }
+}
+
+// The tile's column and row are found once per rectangle and stepped from there.
+static void FillPatternRect(const TSurface& S, const TRect& I, const TFill& F, int Rop) {
+    const TBrushObj& B = *F.Pattern;
+    const Integer Col = Wrap(I.Left - F.PatternOrigin.X, B.PatternWidth);
+    Integer TileY = Wrap(I.Top - F.PatternOrigin.Y, B.PatternHeight);
+    for (Integer Y = I.Top; Y < I.Bottom; ++Y) {
+        const uint32_t* TileRow = B.Pattern.data() + size_t(TileY) * B.PatternWidth;
+        uint32_t* Dst = S.Row(Y) + I.Left;
+        if (Rop == R2_COPYPEN)
+            CopyPatternSpan(Dst, I.Width(), TileRow, B.PatternWidth, Col);
+        else
+            RopPatternSpan(Dst, I.Width(), TileRow, B.PatternWidth, Col, Rop);
+        if (++TileY == B.PatternHeight)
+            TileY = 0;
     }
 }
 
@@ -100,13 +131,12 @@ void FillRectClipped(const TSurface& S, const TRegion& Clip, const TRect& R, con
     if (R.IsEmpty() || !S.Row0)
         return;
     Clip.ForEachIn(R, [&](const TRect& I) {
-        for (Integer Y = I.Top; Y < I.Bottom; ++Y) {
-            uint32_t* Dst = S.Row(Y) + I.Left;
-            if (F.Pattern)
-                PatternSpan(Dst, I.Left, Y, I.Width(), F, Rop);
-            else
-                SolidSpan(Dst, I.Width(), F.Color, Rop);
+        if (F.Pattern) {
+            FillPatternRect(S, I, F, Rop);
+            return;
         }
+        for (Integer Y = I.Top; Y < I.Bottom; ++Y)
+            SolidSpan(S.Row(Y) + I.Left, I.Width(), F.Color, Rop);
     });
 }
 

@@ -225,28 +225,41 @@ size_t TRegion::FirstSpanReaching(size_t Band, size_t End, Integer X) const {
                   All.begin());
 }
 
+// One sweep from top to bottom. The rectangles crossing the current rows are kept by left edge,
+// so each band's spans come out from left to right; a band ends where one of them ends or the
+// next one starts. One sort, then work in proportion to what each band crosses.
 TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
     std::erase_if(Rects, [](const TRect& R) { return R.IsEmpty(); });
+    if (Rects.size() <= 1)
+        return Rects.empty() ? TRegion() : TRegion(Rects.front());
     std::sort(Rects.begin(), Rects.end(), [](const TRect& A, const TRect& B) {
         return A.Top != B.Top ? A.Top < B.Top : A.Left < B.Left;
     });
-    // Pairwise merging keeps every level linear in what it holds.
-    std::vector<TRegion> Level;
-    Level.reserve(Rects.size());
-    for (const TRect& R : Rects)
-        Level.emplace_back(R);
-    while (Level.size() > 1) {
-        std::vector<TRegion> Next;
-        Next.reserve(Level.size() / 2 + 1);
-        for (size_t I = 0; I + 1 < Level.size(); I += 2) {
-            Next.push_back(std::move(Level[I]));
-            Next.back().Add(Level[I + 1]);
-        }
-        if (Level.size() % 2)
-            Next.push_back(std::move(Level.back()));
-        Level.swap(Next);
+    auto ByLeft = [](const TRect& A, const TRect& B) {
+        return A.Left < B.Left;
+    };
+    TBandWriter Out;
+    TRects Crossing;
+    size_t Next = 0;
+    Integer Top = Rects.front().Top;
+    while (Next < Rects.size() || !Crossing.empty()) {
+        if (Crossing.empty())
+            Top = Rects[Next].Top;
+        const size_t Kept = Crossing.size();
+        for (; Next < Rects.size() && Rects[Next].Top <= Top; ++Next)
+            Crossing.push_back(Rects[Next]);
+        std::inplace_merge(Crossing.begin(), Crossing.begin() + std::ptrdiff_t(Kept),
+                           Crossing.end(), ByLeft);
+        Integer Bottom = Next < Rects.size() ? Rects[Next].Top : Crossing.front().Bottom;
+        for (const TRect& R : Crossing)
+            Bottom = std::min(Bottom, R.Bottom);
+        for (const TRect& R : Crossing)
+            Out.Span(Top, Bottom, R.Left, R.Right);
+        Out.EndBand();
+        Top = Bottom;
+        std::erase_if(Crossing, [&](const TRect& R) { return R.Bottom <= Top; });
     }
-    return Level.empty() ? TRegion() : std::move(Level.front());
+    return TRegion(Out.Take());
 }
 
 bool TRegion::Contains(TPoint P) const {

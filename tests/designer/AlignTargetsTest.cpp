@@ -1,20 +1,26 @@
-// The filed edges a drag snaps to: the nearest position within reach, ties to the target first in
-// the list, and one group per position however many targets share it.
+// The edges a drag snaps to: the nearest position within reach, ties to the target first in the
+// list, and one group per position however many targets share it. The answers are the same
+// before filing (a walk over the targets) and after it (a search among the groups).
 #include "designer/operations/AlignTargets.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-TAlignTargets Filed() {
+TAlignTargets Targets(bool Filed) {
     TAlignTargets Targets;
     // Orders 0..3; 1 and 3 share their left edge (40), 0 and 2 their top (10).
     Targets.Assign({{20, 10, 30, 20}, {40, 50, 60, 70}, {100, 10, 120, 15}, {40, 5, 45, 90}});
+    if (Filed)
+        Targets.File();
+    EXPECT_EQ(Targets.IsFiled(), Filed);
     return Targets;
 }
+
+class AlignTargets : public testing::TestWithParam<bool> {};
 } // namespace
 
-TEST(AlignTargets, NearestPicksTheClosestPositionWithinReach) {
-    const TAlignTargets Targets = Filed();
+TEST_P(AlignTargets, NearestPicksTheClosestPositionWithinReach) {
+    const TAlignTargets T = Targets(GetParam());
     struct TCase {
         TAlignEdge Edge;
         int Value;
@@ -32,28 +38,33 @@ TEST(AlignTargets, NearestPicksTheClosestPositionWithinReach) {
         {TAlignEdge::Bottom, 18, 5, 20, 0}, // 15 and 20 are 3 and 2 away: the nearer wins
     };
     for (const TCase& C : Cases) {
-        const auto* G = Targets.Nearest(C.Edge, C.Value, C.MaxDistance);
+        const auto G = T.Nearest(C.Edge, C.Value, C.MaxDistance);
         if (C.ExpectedValue < 0) {
-            EXPECT_EQ(G, nullptr) << C.Value;
+            EXPECT_FALSE(G) << C.Value;
             continue;
         }
-        ASSERT_NE(G, nullptr) << C.Value;
+        ASSERT_TRUE(G) << C.Value;
         EXPECT_EQ(G->Value, C.ExpectedValue) << C.Value;
         EXPECT_EQ(G->FirstOrder, C.ExpectedOrder) << C.Value;
     }
 }
 
-TEST(AlignTargets, AGroupSpansEveryTargetAtItsPosition) {
-    const TAlignTargets Targets = Filed();
-    const auto* Left = Targets.At(TAlignEdge::Left, 40);
-    ASSERT_NE(Left, nullptr);
+TEST_P(AlignTargets, AGroupSpansEveryTargetAtItsPosition) {
+    const TAlignTargets T = Targets(GetParam());
+    const auto Left = T.At(TAlignEdge::Left, 40);
+    ASSERT_TRUE(Left);
     EXPECT_EQ(Left->FirstOrder, 1);
     EXPECT_EQ(Left->SpanMin, 5) << "from target 3's top";
     EXPECT_EQ(Left->SpanMax, 90) << "to target 3's bottom";
-    const auto* Top = Targets.At(TAlignEdge::Top, 10);
-    ASSERT_NE(Top, nullptr);
+    const auto Top = T.At(TAlignEdge::Top, 10);
+    ASSERT_TRUE(Top);
     EXPECT_EQ(Top->SpanMin, 20);
     EXPECT_EQ(Top->SpanMax, 120);
-    EXPECT_EQ(Targets.At(TAlignEdge::Left, 41), nullptr);
-    EXPECT_EQ(TAlignTargets().Nearest(TAlignEdge::Left, 0, 5), nullptr);
+    EXPECT_FALSE(T.At(TAlignEdge::Left, 41));
+    EXPECT_FALSE(TAlignTargets().Nearest(TAlignEdge::Left, 0, 5));
 }
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterFiling, AlignTargets, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& Info) {
+                             return Info.param ? "Filed" : "Walked";
+                         });

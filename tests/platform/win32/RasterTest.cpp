@@ -72,6 +72,42 @@ TEST_F(RasterTest, LineLeavesOutItsEndPoint) {
     EXPECT_EQ(C.Art(), Rows({".#####..", "#.......", ".#......", "..#....."}));
 }
 
+// Straight lines along an axis are filled as thin rectangles; they must give the pixels the
+// point-by-point path gives (Polyline), in every direction, under every mix and clipped.
+TEST_F(RasterTest, AxisLinesGiveThePixelsOfThePointPath) {
+    const POINT Ends[][2] = {{{2, 3}, {9, 3}}, {{9, 4}, {2, 4}},  {{5, 1}, {5, 8}},
+                             {{6, 8}, {6, 1}}, {{0, 0}, {11, 0}}, {{4, 4}, {4, 4}}};
+    for (int Rop : {R2_COPYPEN, R2_XORPEN, R2_NOT, R2_MASKPEN}) {
+        for (const auto& E : Ends) {
+            for (bool Clipped : {false, true}) {
+                Canvas ByLine(12, 10), ByPath(12, 10);
+                for (Canvas* C : {&ByLine, &ByPath}) {
+                    C->Scribble();
+                    HPEN Pen = CreatePen(PS_SOLID, 1, RGB(40, 200, 90));
+                    HGDIOBJ Old = SelectObject(C->DC, Pen);
+                    SetROP2(C->DC, Rop);
+                    HRGN Clip = CreateRectRgn(3, 2, 7, 6);
+                    if (Clipped)
+                        SelectClipRgn(C->DC, Clip);
+                    if (C == &ByLine) {
+                        MoveToEx(C->DC, E[0].X, E[0].Y, nullptr);
+                        LineTo(C->DC, E[1].X, E[1].Y);
+                    } else {
+                        Polyline(C->DC, E, 2);
+                    }
+                    SelectClipRgn(C->DC, nullptr);
+                    DeleteObject(Clip);
+                    SelectObject(C->DC, Old);
+                    DeleteObject(Pen);
+                }
+                EXPECT_EQ(ByLine.Pixels(), ByPath.Pixels())
+                    << "rop " << Rop << ", from " << E[0].X << "," << E[0].Y << " to " << E[1].X
+                    << "," << E[1].Y << (Clipped ? ", clipped" : "");
+            }
+        }
+    }
+}
+
 TEST_F(RasterTest, OnePixelRectangleExcludesRightAndBottom) {
     Canvas C(6, 5);
     SelectObject(C.DC, GetStockObject(NULL_BRUSH));
@@ -187,6 +223,42 @@ TEST_F(RasterTest, PatternBrushTilesFromTheContextOriginShiftedByBrushOrigin) {
     RECT All{0, 0, 7, 4};
     FillRect(C.DC, &All, Brush);
     EXPECT_EQ(C.Art(), Rows({".......", ".#..#..", ".......", ".#..#.."}));
+    DeleteObject(Brush);
+}
+
+// Long spans are filled by repeating what was already copied: every pixel must still get its own
+// column of the tile, whatever the span's start and width, copied or combined.
+TEST_F(RasterTest, PatternSpansOfEveryStartAndWidthTakeTheirOwnTileColumn) {
+    constexpr int TileW = 5, TileH = 3, Width = 48;
+    Canvas Tile(TileW, TileH);
+    auto TileColor = [](int X, int Y) {
+        return RGB(10 * X + 1, 20 * Y + 1, 7);
+    };
+    for (int Y = 0; Y < TileH; ++Y)
+        for (int X = 0; X < TileW; ++X)
+            SetPixel(Tile.DC, X, Y, TileColor(X, Y));
+    HBRUSH Brush = CreatePatternBrush(Tile.Bmp);
+    for (DWORD Rop : {PATCOPY, PATINVERT}) {
+        for (int Left = 0; Left < 7; ++Left) {
+            for (int Right = Left + 1; Right <= Width; Right += 3) {
+                Canvas C(Width, 2);
+                HGDIOBJ Old = SelectObject(C.DC, Brush);
+                PatBlt(C.DC, Left, 0, Right - Left, 2, Rop);
+                SelectObject(C.DC, Old);
+                for (int Y = 0; Y < 2; ++Y)
+                    for (int X = 0; X < Width; ++X) {
+                        const COLORREF White = RGB(255, 255, 255);
+                        const COLORREF Tiled = TileColor(X % TileW, Y % TileH);
+                        const COLORREF Want = X < Left || X >= Right ? White
+                                              : Rop == PATCOPY       ? Tiled
+                                                                     : (Tiled ^ White) & 0xFFFFFF;
+                        ASSERT_EQ(GetPixel(C.DC, X, Y), Want)
+                            << "rop " << Rop << ", span " << Left << ".." << Right << ", x " << X
+                            << ", y " << Y;
+                    }
+            }
+        }
+    }
     DeleteObject(Brush);
 }
 
