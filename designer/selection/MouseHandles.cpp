@@ -75,6 +75,8 @@ TCursor SizeCursorOf(TMouseHandlePos Pos) {
 
 void TMouseHandleBase::Update() {
     const TMouseHandleInfo Info = GetInfo();
+    if (!Info.Control)
+        return;
     TWinControl* Parent = FDEng->GetDesignParent(Info.Control);
     if (!Parent && Info.Control == FDEng->Root() && FDEng->DesignPanel())
         Parent = FDEng->DesignPanel()->Form();
@@ -180,7 +182,23 @@ void TMouseHandleBase::WndProc(TMessage& Message) {
 }
 
 TMouseHandleInfo TSelCtrlMouseHandle::GetInfo() const {
+    if (!FSelCtrl)
+        return {};
     return {FSelCtrl->Control(), FSelCtrl->Mode(), FSelCtrl->SelCtrls()->Active()};
+}
+
+void TSelCtrlMouseHandle::Bind(TSelCtrlItem* ASelCtrl, TMouseHandlePos APos) {
+    FSelCtrl = ASelCtrl;
+    FPos = APos;
+    FSerial = FDEng->NextHandleSerial();
+    FDEng->MouseHandles().insert(this);
+}
+
+void TSelCtrlMouseHandle::Unbind() {
+    FDEng->MouseHandles().erase(this);
+    FSelCtrl = nullptr;
+    if (HandleAllocated() && IsWindowVisible(Handle()))
+        ShowWindow(Handle(), SW_HIDE);
 }
 
 void TSelCtrlMouseHandle::MouseMessage(TMessage& Message) {

@@ -50,6 +50,10 @@ public:
     TSelCtrlMouseHandle(TEngine* ADEng, TMouseHandlePos APos, TSelCtrlItem* ASelCtrl)
         : TMouseHandleBase(ASelCtrl, ADEng, APos) {}
     TMouseHandleInfo GetInfo() const override;
+    // A kept handle serves ASelCtrl at APos, last in the engine's list as if it were new.
+    void Bind(TSelCtrlItem* ASelCtrl, TMouseHandlePos APos);
+    // Kept for reuse: out of the engine's list, serving no item, hidden.
+    void Unbind();
 
 protected:
     void MouseMessage(TMessage& Message) override;

@@ -1,6 +1,7 @@
 #include "SelCtrls.h"
 
 #include "MouseHandles.h"
+#include "SpareHandles.h"
 #include "designer/DesignerMessages.h"
 #include "designer/engine/Engine.h"
 #include "designer/icons/NonvisualControl.h"
@@ -50,8 +51,11 @@ TSelCtrlItem::TSelCtrlItem(TSelCtrls* AOwnerSelCtrls, TControl* AControl)
     const bool IsRoot = AControl == Engine->Root();
     for (int P = ppTopLeft; P <= ppLeft; ++P) {
         const auto Pos = static_cast<TMouseHandlePos>(P);
+        TSpareHandles* Spares = FSelCtrls->Spares();
         if (IsRoot)
             FPoints[P] = TRootMouseHandle::Create(Engine, Pos, this);
+        else if (TSelCtrlMouseHandle* Spare = Spares ? Spares->Take(this, Pos) : nullptr)
+            FPoints[P] = Spare;
         else
             FPoints[P] = TSelCtrlMouseHandle::Create(Engine, Pos, this);
     }
@@ -62,8 +66,18 @@ TSelCtrlItem::TSelCtrlItem(TSelCtrls* AOwnerSelCtrls, TControl* AControl)
 TSelCtrlItem::~TSelCtrlItem() {
     FSelCtrls->Engine()->CompNotifier()->RemoveComp(FControl);
     FSelCtrls->RemoveItem(this);
-    for (TMouseHandleBase*& Handle : FPoints)
-        FreeAndNil(Handle);
+    TSpareHandles* Spares = FSelCtrls->Spares();
+    for (TMouseHandleBase*& Handle : FPoints) {
+        auto* Reusable = Handle->InheritsFrom(TSelCtrlMouseHandle::StaticClass())
+                             ? static_cast<TSelCtrlMouseHandle*>(Handle)
+                             : nullptr;
+        if (Spares && Reusable) {
+            Handle = nullptr;
+            Spares->Keep(Reusable);
+        } else {
+            FreeAndNil(Handle);
+        }
+    }
 }
 
 void TSelCtrlItem::SetMode(TMouseHandlesMode AMode, bool AUpdate) {
@@ -75,12 +89,13 @@ void TSelCtrlItem::SetMode(TMouseHandlesMode AMode, bool AUpdate) {
             Handle->Update();
 }
 
-TSelCtrls::TSelCtrls(TEngine* ADEng) : FDEng(ADEng) {}
+TSelCtrls::TSelCtrls(TEngine* ADEng) : FDEng(ADEng), FSpares(std::make_unique<TSpareHandles>()) {}
 
 TSelCtrls::~TSelCtrls() {
     FDestroying = true;
     Clear();
     ClearDefers();
+    FSpares->Clear();
 }
 
 TComponent* TSelCtrls::GetComp(int I) const {
@@ -171,7 +186,13 @@ void TSelCtrls::ClearNotChildrensOf(TWinControl* AParent) {
 
 void TSelCtrls::EndUpdate() {
     --FUpdateCount;
-    if (FUpdateCount == 0 && FChanged)
+    if (FUpdateCount > 0)
+        return;
+    struct TFreeSpares {
+        TSpareHandles& Spares;
+        ~TFreeSpares() { Spares.Clear(); }
+    } FreeSpares{*FSpares};
+    if (FChanged)
         Change();
 }
 

@@ -22,6 +22,8 @@ RVX_ENUM(TMouseHandleState, mhcActive, mhcInactive, mhcMulti, mhcLocked)
 inline constexpr int MouseHandleCount = 8;
 
 // One selected control with its handles.
+class TSpareHandles;
+
 class TSelCtrlItem {
 public:
     TSelCtrlItem(TSelCtrls* AOwnerSelCtrls, TControl* AControl);
@@ -96,6 +98,8 @@ private:
 
     void Change();
     void UpdateModes(bool AUpdateHandles);
+    // Where a removed item's handles go while an update runs, for the next item to take.
+    TSpareHandles* Spares() { return FUpdateCount > 0 && !FDestroying ? FSpares.get() : nullptr; }
     void AddItem(TSelCtrlItem* AItem);
     void RemoveItem(TSelCtrlItem* AItem);
     void CheckCanSelect(TControl* AControl);
@@ -113,6 +117,7 @@ private:
     int32_t FUpdateCount = 0;
     bool FChanged = false;
     bool FDestroying = false;
+    std::unique_ptr<TSpareHandles> FSpares;
 };
 
 // Opens a deferred-position batch for its lifetime and applies it at the end; while an error
