@@ -173,6 +173,61 @@ TEST_F(SelectionHandles, FreeingASelectedControlTakesItsHandlesAway) {
     EXPECT_EQ(ShownHandles(Button2).size(), 8u);
 }
 
+// The handle windows, shown or hidden, among the child windows of Parent.
+std::vector<TMouseHandleBase*> HandleWindowsIn(TWinControl* Parent) {
+    std::vector<TMouseHandleBase*> Found;
+    for (HWND W = GetWindow(Parent->Handle(), GW_CHILD); W; W = GetWindow(W, GW_HWNDNEXT))
+        if (auto* C = FindControl(W); C && C->InheritsFrom(TMouseHandleBase::StaticClass()))
+            Found.push_back(static_cast<TMouseHandleBase*>(C));
+    return Found;
+}
+
+// A click that moves the selection hands the windows over instead of making new ones, to
+// another parent too, and nothing is left over once the selection has changed.
+TEST_F(SelectionHandles, HandleWindowsPassFromTheControlsLeavingToTheControlsJoining) {
+    ClickOn(Button1); // on Panel1
+    const std::vector<TMouseHandleBase*> First = HandlesOf(Button1);
+    ASSERT_EQ(First.size(), 8u);
+    EXPECT_EQ(HandleWindowsIn(Panel1).size(), 8u);
+
+    ClickOn(Button2); // on the form
+    std::vector<TMouseHandleBase*> Second = HandlesOf(Button2);
+    ASSERT_EQ(Second.size(), 8u);
+    for (TMouseHandleBase* H : First)
+        EXPECT_NE(std::find(Second.begin(), Second.end(), H), Second.end());
+    EXPECT_TRUE(HandleWindowsIn(Panel1).empty());
+    EXPECT_EQ(HandleWindowsIn(Form).size(), 8u);
+    EXPECT_EQ(ShownHandles(Button2).size(), 8u);
+
+    // The root's handles have no window without a design panel: the sixteen given up by the two
+    // buttons are not kept once the click is over.
+    ClickOn(Label1, {ssShift});
+    ClickOn(Form, {});
+    EXPECT_EQ(SelectionLines(), TLines{"Form2: TForm"});
+    EXPECT_TRUE(HandleWindowsIn(Panel1).empty());
+    EXPECT_TRUE(HandleWindowsIn(Form).empty());
+}
+
+// Handles kept for reuse inside a selection update may lose their windows with a parent that
+// goes in the same update; the update still ends cleanly and the next selection gets new ones.
+TEST_F(SelectionHandles, AParentFreedInTheSameUpdateTakesKeptHandlesWithIt) {
+    ClickOn(Button1);
+    ClickOn(Edit1, {ssShift});
+    {
+        TSelUpdateScope Update(*Designer->Engine()->SelCtrls());
+        Designer->Engine()->SelCtrls()->Clear();
+        Panel1->Free();
+        Panel1 = nullptr;
+        Button1 = nullptr;
+        Edit1 = nullptr;
+    }
+    Display.RunUntilIdle();
+    ClickOn(Button2);
+    EXPECT_EQ(ShownHandles(Button2).size(), 8u);
+    EXPECT_EQ(HandleWindowsIn(Form).size(), 8u);
+    EXPECT_EQ(SelectionLines(), TLines{"Button2: TButton"});
+}
+
 TEST_F(SelectionHandles, MovingAControlMovesItsHandlesAfterwards) {
     ClickOn(Button2);
     Button2->SetBounds(40, 220, 80, 25);
