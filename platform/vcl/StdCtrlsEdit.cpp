@@ -2,6 +2,7 @@
 
 #include "ClassicLook.h"
 #include "StockPublish.h"
+#include "TextSelectionPaint.h"
 
 #include "rtl/StrUtils.h"
 #include "rtl/Unicode.h"
@@ -37,18 +38,12 @@ void TEdit::Publish(TPublisher<TEdit>& P) {
 }
 
 void TCustomEdit::SetSelStart(Integer Value) {
-    const std::string& T = Text();
-    size_t Pos = std::min<size_t>(static_cast<size_t>(std::max(0, Value)), T.size());
-    while (Pos > 0 && Pos < T.size() && (static_cast<unsigned char>(T[Pos]) & 0xC0) == 0x80)
-        --Pos;
-    MoveCaret(Pos, false);
+    MoveCaret(CharBoundary(Text(), static_cast<size_t>(std::max(0, Value)), false), false);
 }
 
 void TCustomEdit::SetSelLength(Integer Value) {
-    const std::string& T = Text();
-    size_t End = std::min<size_t>(SelStart() + static_cast<size_t>(std::max(0, Value)), T.size());
-    while (End < T.size() && (static_cast<unsigned char>(T[End]) & 0xC0) == 0x80)
-        ++End;
+    const size_t End =
+        CharBoundary(Text(), static_cast<size_t>(SelStart()) + std::max(0, Value), true);
     FAnchor = static_cast<size_t>(SelStart());
     FCaret = End;
     Invalidate();
@@ -77,9 +72,7 @@ void TCustomEdit::SetSelText(const std::string& Value) {
     New.insert(Start, Insert);
     if (New == Text())
         return;
-    if (!FTypingRun || !FUndo)
-        FUndo = TUndoState{Text(), FAnchor, FCaret};
-    FTypingRun = false;
+    FUndo.Changing({Text(), FAnchor, FCaret});
     FAnchor = FCaret = Start + Insert.size();
     FModified = true;
     FReplacingText = true;
@@ -90,12 +83,12 @@ void TCustomEdit::SetSelText(const std::string& Value) {
 }
 
 void TCustomEdit::CopyToClipboard() {
-    if (SelLength() > 0 && FPasswordChar.empty())
+    if (SelLength() > 0 && !HidesText())
         SetClipboardText(Handle(), SelText());
 }
 
 void TCustomEdit::CutToClipboard() {
-    if (FReadOnly)
+    if (FReadOnly || HidesText())
         return;
     CopyToClipboard();
     ClearSelection();
@@ -116,6 +109,10 @@ void TCustomEdit::SetPasswordChar(const std::string& Value) {
     Invalidate();
 }
 
+bool TCustomEdit::HidesText() const {
+    return !FPasswordChar.empty() && FPasswordChar != std::string(1, '\0');
+}
+
 void TCustomEdit::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
     Invalidate();
@@ -128,10 +125,8 @@ void TCustomEdit::Change() {
 void TCustomEdit::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
     case CM_TEXTCHANGED:
-        if (!FReplacingText) {
-            FUndo.reset();
-            FTypingRun = false;
-        }
+        if (!FReplacingText)
+            FUndo.Forget();
         FAnchor = std::min(FAnchor, Text().size());
         FCaret = std::min(FCaret, Text().size());
         inherited::Dispatch(Message);
@@ -148,7 +143,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         break;
     case WM_CONTEXTMENU: // a popup menu of the edit's own first, else the edit's menu
         if (!DoContextPopup(Message.Pos()))
-            ShowContextMenu(Message.Pos());
+            FContextMenu.Popup(Message.Pos(), {XOfPos(FCaret), Height() / 2});
         Message.Result = 1;
         return;
     default:
@@ -158,7 +153,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
 }
 
 std::string TCustomEdit::DisplayText() const {
-    if (FPasswordChar.empty() || FPasswordChar == std::string(1, '\0'))
+    if (!HidesText())
         return Text();
     std::string Masked;
     for (size_t I = 0, N = Utf8CharCount(Text()); I < N; ++I)
@@ -174,23 +169,11 @@ int TCustomEdit::XOfPos(size_t Pos) {
 }
 
 size_t TCustomEdit::PosOfX(int X) {
-    const std::string& T = Text();
-    size_t Best = 0;
-    int BestDistance = std::abs(XOfPos(0) - X);
-    for (size_t Pos = NextCharPos(T, 0); Pos <= T.size(); Pos = NextCharPos(T, Pos)) {
-        const int Distance = std::abs(XOfPos(Pos) - X);
-        if (Distance < BestDistance) {
-            Best = Pos;
-            BestDistance = Distance;
-        }
-        if (Pos == T.size())
-            break;
-    }
-    return Best;
+    return NearestCharPos(Text(), X, [this](size_t Pos) { return XOfPos(Pos); });
 }
 
 void TCustomEdit::MoveCaret(size_t Pos, bool Extend) {
-    FTypingRun = false;
+    FUndo.EndTyping();
     FCaret = Pos;
     if (!Extend)
         FAnchor = Pos;
@@ -230,9 +213,12 @@ void TCustomEdit::MouseMove(TShiftState Shift, Integer X, Integer Y) {
 
 void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
     inherited::KeyDown(Key, Shift);
+    if (auto Command = TextCommandOfKey(Key, Shift)) {
+        RunTextCommand(*this, *Command);
+        return;
+    }
     const std::string& T = Text();
     const bool Extend = Shift.Contains(ssShift);
-    const bool Ctrl = Shift.Contains(ssCtrl);
     switch (Key) {
     case VK_LEFT:
         if (SelLength() > 0 && !Extend)
@@ -256,39 +242,9 @@ void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
     case VK_DELETE:
         if (FReadOnly)
             break;
-        if (Key == VK_DELETE && Extend) {
-            CutToClipboard();
-            break;
-        }
         if (SelLength() == 0)
             FAnchor = Key == VK_BACK ? PrevCharPos(T, FCaret) : NextCharPos(T, FCaret);
         ClearSelection();
-        break;
-    case VK_INSERT:
-        if (Ctrl)
-            CopyToClipboard();
-        else if (Extend)
-            PasteFromClipboard();
-        break;
-    case 'A':
-        if (Ctrl)
-            SelectAll();
-        break;
-    case 'C':
-        if (Ctrl)
-            CopyToClipboard();
-        break;
-    case 'X':
-        if (Ctrl)
-            CutToClipboard();
-        break;
-    case 'V':
-        if (Ctrl)
-            PasteFromClipboard();
-        break;
-    case 'Z':
-        if (Ctrl && !FReadOnly)
-            Undo();
         break;
     default:
         return;
@@ -297,13 +253,10 @@ void TCustomEdit::KeyDown(Word& Key, TShiftState Shift) {
 
 void TCustomEdit::KeyPress(char16_t& Key) {
     inherited::KeyPress(Key);
-    if (Key == 0 || FReadOnly || GetKeyState(VK_CONTROL) < 0)
-        return;
-    std::string Typed = FChars.Take(Key);
-    if (Typed.empty())
-        return;
-    SetSelText(Typed);
-    FTypingRun = true;
+    if (const std::string Typed = FChars.Typed(Key); !Typed.empty() && !FReadOnly) {
+        SetSelText(Typed);
+        FUndo.Typed();
+    }
 }
 
 void TCustomEdit::Paint() {
@@ -325,16 +278,9 @@ void TCustomEdit::Paint() {
     if (SelLength() > 0 && ShowSelection) {
         const int X1 = XOfPos(static_cast<size_t>(SelStart()));
         const int X2 = XOfPos(static_cast<size_t>(SelStart() + SelLength()));
-        const size_t From = Utf8CharCount(std::string_view(Text()).substr(0, SelStart()));
-        const size_t Count =
-            Utf8CharCount(std::string_view(Text()).substr(SelStart(), SelLength()));
-        const std::string_view After =
-            std::string_view(Shown).substr(Utf8Prefix(Shown, From).size());
-        C->Brush()->SetStyle(bsSolid);
-        C->Brush()->SetColor(clHighlight);
-        C->Font()->SetColor(clHighlightText);
-        TRect Band{std::max(X1, R.Left), TextY, std::min(X2, R.Right), TextY + C->TextHeight("Wg")};
-        C->TextRect(Band, X1, TextY, std::string(Utf8Prefix(After, Count)));
+        const TRect Band{std::max(X1, R.Left), std::max(TextY, R.Top), std::min(X2, R.Right),
+                         std::min(TextY + C->TextHeight("Wg"), R.Bottom)};
+        PaintSelectedBand(C, Band, [&] { C->TextOut(Inset() - FScrollX, TextY, Shown); });
     }
     if (Focused()) {
         const int X = XOfPos(FCaret);

@@ -3,48 +3,52 @@
 #pragma once
 
 #include "Forms.h"
-#include "Menus.h"
+#include "TextCommands.h"
 #include "TextEditing.h"
-
-#include <optional>
+#include "TextUndo.h"
 
 RVX_ENUM(TEditCharCase, ecNormal, ecUpperCase, ecLowerCase)
 
-class TCustomEdit : public TCustomControl {
+class TCustomEdit : public TCustomControl, public ITextCommandTarget {
     RVX_CLASS(TCustomEdit, TCustomControl)
 public:
     explicit TCustomEdit(TComponent* AOwner);
+    TWinControl* AsControl() override { return this; }
 
     // The selection: SelStart and SelLength in bytes; the caret is at the moving end.
     Integer SelStart() const { return static_cast<Integer>(std::min(FAnchor, FCaret)); }
     void SetSelStart(Integer Value);
-    Integer SelLength() const {
+    Integer SelLength() const override {
         return static_cast<Integer>(FAnchor > FCaret ? FAnchor - FCaret : FCaret - FAnchor);
     }
     void SetSelLength(Integer Value);
     std::string SelText() const { return Text().substr(SelStart(), SelLength()); }
     // Replaces the selection (typing and pasting go through here).
     void SetSelText(const std::string& Value);
-    void SelectAll();
-    void ClearSelection() { SetSelText(""); }
-    void CopyToClipboard();
-    void CutToClipboard();
-    void PasteFromClipboard();
+    void SelectAll() override;
+    bool AllSelected() const override { return static_cast<size_t>(SelLength()) == Text().size(); }
+    void ClearSelection() override { SetSelText(""); }
+    // A password is neither copied nor cut.
+    void CopyToClipboard() override;
+    void CutToClipboard() override;
+    void PasteFromClipboard() override;
     // One step back: the text and selection before the last change (a run of typing is one
     // change); undoing again brings the change back. Setting the text from outside forgets it.
-    bool CanUndo() const { return FUndo.has_value(); }
-    void Undo();
+    bool CanUndo() const override { return FUndo.CanUndo(); }
+    void Undo() override;
     size_t CaretPos() const { return FCaret; }
     // The menu a right click shows when the edit has no popup menu of its own: Undo, Cut, Copy,
     // Paste, Delete and Select All, each enabled when it can act.
-    TPopupMenu* ContextMenu() const { return FContextMenu.get(); }
+    TPopupMenu* ContextMenu() const { return FContextMenu.Menu(); }
 
     Integer MaxLength() const { return FMaxLength; }
     void SetMaxLength(Integer Value) { FMaxLength = std::max(0, Value); }
-    bool ReadOnly() const { return FReadOnly; }
+    bool ReadOnly() const override { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }
     std::string PasswordChar() const { return FPasswordChar; }
     void SetPasswordChar(const std::string& Value);
+    // Whether a password character masks the text (a NUL one does not).
+    bool HidesText() const override;
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool Value) { FAutoSelect = Value; }
     bool AutoSize() const { return FAutoSize; }
@@ -77,18 +81,15 @@ private:
     void MoveCaret(size_t Pos, bool Extend);
     void ScrollCaretIntoView();
     int Inset() const { return FBorderStyle == bsNone ? 1 : 3; }
-    void ShowContextMenu(TPoint Screen);
-    void ContextMenuCommand(TObject* Sender);
 
     struct TUndoState {
         std::string Text;
         size_t Anchor = 0;
         size_t Caret = 0;
     };
-    std::optional<TUndoState> FUndo;
-    bool FTypingRun = false;     // the next typed character joins the last change
+    TOneStepUndo<TUndoState> FUndo;
     bool FReplacingText = false; // a change of ours, not a text set from outside
-    TOwnedPtr<TPopupMenu> FContextMenu;
+    TTextContextMenu FContextMenu{*this};
 
     size_t FAnchor = 0;
     size_t FCaret = 0;

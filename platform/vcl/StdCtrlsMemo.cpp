@@ -1,6 +1,7 @@
 #include "StdCtrlsMemo.h"
 
 #include "StockPublish.h"
+#include "TextSelectionPaint.h"
 #include "WindowScrollBars.h"
 
 #include "rtl/Method.h"
@@ -28,6 +29,7 @@ void TMemo::Publish(TPublisher<TMemo>& P) {
     PublishWinControlBasics(P);
     P.Property("Alignment", &TMemo::Alignment, &TMemo::SetAlignment).Default(taLeftJustify);
     P.Property("BorderStyle", &TMemo::BorderStyle, &TMemo::SetBorderStyle).Default(bsSingle);
+    P.Property("HideSelection", &TMemo::HideSelection, &TMemo::SetHideSelection).Default(true);
     P.Property("Lines", &TMemo::Lines, &TMemo::SetLines);
     P.Property("MaxLength", &TMemo::MaxLength, &TMemo::SetMaxLength).Default(0);
     P.Property("ReadOnly", &TMemo::ReadOnly, &TMemo::SetReadOnly).Default(false);
@@ -87,6 +89,11 @@ void TMemo::SetAlignment(TAlignment Value) {
     Invalidate();
 }
 
+void TMemo::SetHideSelection(bool Value) {
+    FHideSelection = Value;
+    Invalidate();
+}
+
 void TMemo::SetBorderStyle(TFormBorderStyle Value) {
     FBorderStyle = Value == bsNone ? bsNone : bsSingle;
     SetWindowFrameStyles(this, ScrollStyles(), WS_HSCROLL | WS_VSCROLL, FBorderStyle == bsSingle);
@@ -97,25 +104,22 @@ std::string TMemo::LineAt(Integer Index) const {
     return Index >= 0 && Index < FLines->Count() ? FLines->Get(Index) : std::string();
 }
 
+Integer TMemo::LastLine() const {
+    return std::max(0, FLines->Count() - 1);
+}
+
 void TMemo::LinesChanged(TObject*) {
-    FCaretLine = std::clamp(FCaretLine, 0, std::max(0, FLines->Count() - 1));
-    FCaretCol = std::min(FCaretCol, LineAt(FCaretLine).size());
+    if (!FReplacingLines) {
+        // Lines set from outside: nothing to undo, and the selection kept within them.
+        FUndo.Forget();
+        FAnchor = Clamped(FAnchor);
+        FCaret = Clamped(FCaret);
+    }
     SetTopLine(FTopLine);
     UpdateScrollBars();
     Invalidate();
     if (!ComponentState().Contains(csLoading))
         OnChange(this);
-}
-
-void TMemo::SetCaretPos(TPoint Value) {
-    FCaretLine = std::clamp(Value.Y, 0, std::max(0, FLines->Count() - 1));
-    const std::string Line = LineAt(FCaretLine);
-    size_t Col = std::min<size_t>(static_cast<size_t>(std::max(0, Value.X)), Line.size());
-    while (Col > 0 && Col < Line.size() && (static_cast<unsigned char>(Line[Col]) & 0xC0) == 0x80)
-        --Col;
-    FCaretCol = Col;
-    ScrollCaretIntoView();
-    Invalidate();
 }
 
 int TMemo::LineHeight() {
@@ -145,22 +149,50 @@ void TMemo::SetTopLine(Integer Value) {
 void TMemo::ScrollCaretIntoView() {
     if (!HandleAllocated())
         return;
-    if (FCaretLine < FTopLine)
-        SetTopLine(FCaretLine);
-    else if (FCaretLine >= FTopLine + VisibleLineCount())
-        SetTopLine(FCaretLine - VisibleLineCount() + 1);
+    if (FCaret.Line < FTopLine)
+        SetTopLine(FCaret.Line);
+    else if (FCaret.Line >= FTopLine + VisibleLineCount())
+        SetTopLine(FCaret.Line - VisibleLineCount() + 1);
 }
 
-void TMemo::InsertText(const std::string& Text) {
-    if (FReadOnly)
-        return;
-    if (FLines->Count() == 0)
-        FLines->Add("");
-    std::string Line = LineAt(FCaretLine);
-    Line.insert(FCaretCol, Text);
-    FCaretCol += Text.size();
-    FLines->Put(FCaretLine, Line);
-    ScrollCaretIntoView();
+namespace {
+constexpr UINT LineFormat = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
+} // namespace
+
+int TMemo::TextWidth(const std::string& Text) {
+    TRect R{0, 0, 0, 0};
+    Canvas()->Font()->Assign(Font());
+    Canvas()->DrawText(Text, R, LineFormat | DT_CALCRECT);
+    return R.Width();
+}
+
+int TMemo::LineLeft(Integer Line) {
+    const TRect Area = TextArea();
+    const int Left = Area.Left + 1;
+    if (FAlignment == taLeftJustify)
+        return Left;
+    const int Room = Area.Right - Left - TextWidth(LineAt(Line));
+    return FAlignment == taCenter ? Left + Room / 2 : Left + Room;
+}
+
+int TMemo::XOf(TPlace P) {
+    return LineLeft(P.Line) + TextWidth(LineAt(P.Line).substr(0, P.Col));
+}
+
+TMemo::TPlace TMemo::PlaceOnLine(Integer Line, int X) {
+    Line = std::clamp(Line, 0, LastLine());
+    return {Line, NearestCharPos(LineAt(Line), X, [&](size_t Col) { return XOf({Line, Col}); })};
+}
+
+TMemo::TPlace TMemo::PlaceAt(TPoint Client) {
+    const int Row = Client.Y - TextArea().Top;
+    const int Height = LineHeight();
+    // Rows above the text area count down from -1.
+    return PlaceOnLine(FTopLine + (Row >= 0 ? Row / Height : (Row + 1) / Height - 1), Client.X);
+}
+
+TPoint TMemo::CaretPoint() {
+    return {XOf(FCaret), TextArea().Top + (FCaret.Line - FTopLine) * LineHeight()};
 }
 
 void TMemo::Dispatch(TMessage& Message) {
@@ -175,6 +207,18 @@ void TMemo::Dispatch(TMessage& Message) {
     case WM_VSCROLL:
         SetTopLine(ScrollRequestTarget(Handle(), SB_VERT, Message.WParam, FTopLine,
                                        VisibleLineCount(), true));
+        return;
+    case WM_TIMER:
+        if (Message.WParam != DragScrollTimer)
+            break;
+        DragScrollTick();
+        return;
+    case WM_CONTEXTMENU: // a popup menu of the memo's own first, else the memo's menu
+        if (!DoContextPopup(Message.Pos())) {
+            const TPoint Caret = CaretPoint();
+            FContextMenu.Popup(Message.Pos(), {Caret.X, Caret.Y + LineHeight() / 2});
+        }
+        Message.Result = 1;
         return;
     case WM_GETDLGCODE: {
         // A multi-line edit keeps Enter and Escape from the dialog, unless it wants no returns.
@@ -192,151 +236,47 @@ void TMemo::Dispatch(TMessage& Message) {
     inherited::Dispatch(Message);
 }
 
-void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
-    if (Button == mbLeft) {
-        if (CanFocus() && !Focused())
-            SetFocus();
-        const TRect Area = TextArea();
-        if (Area.Contains({X, Y})) {
-            const Integer Line = FTopLine + (Y - Area.Top) / LineHeight();
-            const std::string Text = LineAt(Line);
-            size_t Best = 0;
-            for (size_t Pos = 0; Pos <= Text.size(); Pos = NextCharPos(Text, Pos)) {
-                if (Area.Left + 1 + Canvas()->TextWidth(Text.substr(0, Pos)) <= X)
-                    Best = Pos;
-                if (Pos == Text.size())
-                    break;
-            }
-            SetCaretPos({static_cast<Integer>(Best), Line});
-        }
-    }
-    inherited::MouseDown(Button, Shift, X, Y);
-}
-
-bool TMemo::DoMouseWheel(TShiftState Shift, Integer WheelDelta, TPoint MousePos) {
-    if (inherited::DoMouseWheel(Shift, WheelDelta, MousePos))
-        return true;
-    SetTopLine(FTopLine - WheelDelta / WHEEL_DELTA * 3);
-    return true;
-}
-
-void TMemo::KeyDown(Word& Key, TShiftState Shift) {
-    inherited::KeyDown(Key, Shift);
-    const std::string Line = LineAt(FCaretLine);
-    const Integer Col = static_cast<Integer>(FCaretCol);
-    switch (Key) {
-    case VK_LEFT:
-        if (FCaretCol > 0)
-            SetCaretPos({static_cast<Integer>(PrevCharPos(Line, FCaretCol)), FCaretLine});
-        else if (FCaretLine > 0)
-            SetCaretPos({static_cast<Integer>(LineAt(FCaretLine - 1).size()), FCaretLine - 1});
-        break;
-    case VK_RIGHT:
-        if (FCaretCol < Line.size())
-            SetCaretPos({static_cast<Integer>(NextCharPos(Line, FCaretCol)), FCaretLine});
-        else if (FCaretLine + 1 < FLines->Count())
-            SetCaretPos({0, FCaretLine + 1});
-        break;
-    case VK_UP:
-        SetCaretPos({Col, FCaretLine - 1});
-        break;
-    case VK_DOWN:
-        SetCaretPos({Col, FCaretLine + 1});
-        break;
-    case VK_HOME:
-        SetCaretPos({0, FCaretLine});
-        break;
-    case VK_END:
-        SetCaretPos({static_cast<Integer>(Line.size()), FCaretLine});
-        break;
-    case VK_PRIOR:
-        SetCaretPos({Col, FCaretLine - VisibleLineCount()});
-        break;
-    case VK_NEXT:
-        SetCaretPos({Col, FCaretLine + VisibleLineCount()});
-        break;
-    case VK_RETURN:
-        if (FReadOnly || !FWantReturns)
-            break;
-        if (FLines->Count() == 0)
-            FLines->Add("");
-        FLines->BeginUpdate();
-        FLines->Put(FCaretLine, Line.substr(0, FCaretCol));
-        FLines->Insert(FCaretLine + 1, Line.substr(FCaretCol));
-        FLines->EndUpdate();
-        SetCaretPos({0, FCaretLine + 1});
-        break;
-    case VK_BACK:
-        if (FReadOnly)
-            break;
-        if (FCaretCol > 0) {
-            const size_t From = PrevCharPos(Line, FCaretCol);
-            FLines->Put(FCaretLine, Line.substr(0, From) + Line.substr(FCaretCol));
-            SetCaretPos({static_cast<Integer>(From), FCaretLine});
-        } else if (FCaretLine > 0) {
-            const std::string Above = LineAt(FCaretLine - 1);
-            FLines->BeginUpdate();
-            FLines->Put(FCaretLine - 1, Above + Line);
-            FLines->Delete(FCaretLine);
-            FLines->EndUpdate();
-            SetCaretPos({static_cast<Integer>(Above.size()), FCaretLine - 1});
-        }
-        break;
-    case VK_DELETE:
-        if (FReadOnly)
-            break;
-        if (FCaretCol < Line.size()) {
-            FLines->Put(FCaretLine,
-                        Line.substr(0, FCaretCol) + Line.substr(NextCharPos(Line, FCaretCol)));
-        } else if (FCaretLine + 1 < FLines->Count()) {
-            FLines->BeginUpdate();
-            FLines->Put(FCaretLine, Line + LineAt(FCaretLine + 1));
-            FLines->Delete(FCaretLine + 1);
-            FLines->EndUpdate();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void TMemo::KeyPress(char16_t& Key) {
-    inherited::KeyPress(Key);
-    if (Key == 0 || GetKeyState(VK_CONTROL) < 0)
-        return;
-    if (Key == u'\t' && FWantTabs) {
-        InsertText("\t");
-        return;
-    }
-    std::string Typed = FChars.Take(Key);
-    if (!Typed.empty())
-        InsertText(Typed);
-}
-
 void TMemo::Paint() {
     TCanvas* C = Canvas();
     const TRect Area = TextArea();
     C->Brush()->SetStyle(bsSolid);
     C->Brush()->SetColor(Enabled() ? Color() : clBtnFace);
     C->FillRect(Area);
-    C->Font()->Assign(Font());
-    C->Brush()->SetStyle(bsClear);
     const int Height = LineHeight();
     for (Integer Line = FTopLine, Y = Area.Top; Line < FLines->Count() && Y < Area.Bottom;
-         ++Line, Y += Height) {
-        TRect Row{Area.Left + 1, Y, Area.Right, std::min(Area.Bottom, Y + Height)};
-        UINT Format = DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS;
-        if (FAlignment == taCenter)
-            Format |= DT_CENTER;
-        else if (FAlignment == taRightJustify)
-            Format |= DT_RIGHT;
-        C->DrawText(FLines->Get(Line), Row, Format);
-    }
-    if (Focused() && FCaretLine >= FTopLine && FCaretLine < FTopLine + VisibleLineCount()) {
-        const int X = Area.Left + 1 + C->TextWidth(LineAt(FCaretLine).substr(0, FCaretCol));
-        const int Y = Area.Top + (FCaretLine - FTopLine) * Height;
+         ++Line, Y += Height)
+        PaintLine(Line, {Area.Left + 1, Y, Area.Right, std::min(Area.Bottom, Y + Height)});
+    if (Focused() && FCaret.Line >= FTopLine && FCaret.Line < FTopLine + VisibleLineCount()) {
+        const TPoint Caret = CaretPoint();
         C->Pen()->SetColor(clWindowText);
-        C->MoveTo(X, Y);
-        C->LineTo(X, Y + Height);
+        C->MoveTo(Caret.X, Caret.Y);
+        C->LineTo(Caret.X, Caret.Y + Height);
     }
+}
+
+void TMemo::PaintLine(Integer Line, const TRect& Row) {
+    TCanvas* C = Canvas();
+    const std::string Text = LineAt(Line);
+    UINT Format = LineFormat;
+    if (FAlignment == taCenter)
+        Format |= DT_CENTER;
+    else if (FAlignment == taRightJustify)
+        Format |= DT_RIGHT;
+    const auto Draw = [&] {
+        TRect R = Row;
+        C->DrawText(Text, R, Format);
+    };
+    C->Font()->Assign(Font());
+    C->Brush()->SetStyle(bsClear);
+    Draw();
+    const TPlace First = SelFirst(), Last = SelLast();
+    if (First == Last || Line < First.Line || Line > Last.Line || (!Focused() && FHideSelection))
+        return;
+    const int X1 = XOf({Line, Line == First.Line ? First.Col : 0});
+    int X2 = XOf({Line, Line == Last.Line ? Last.Col : Text.size()});
+    // A selected line break shows as a space's width after the line.
+    if (Line < Last.Line)
+        X2 += C->TextWidth(" ");
+    PaintSelectedBand(C, {std::max(X1, Row.Left), Row.Top, std::min(X2, Row.Right), Row.Bottom},
+                      Draw);
 }

@@ -1,57 +1,27 @@
 // The edit's own context menu on a right click (Undo, Cut, Copy, Paste, Delete, Select All, each
 // enabled when it can act), a popup menu of the edit's own taking its place, and the one step of
 // undo behind Undo and Ctrl+Z.
-#include "StockControlsFixture.h"
+#include "TextMenuScenario.h"
 
-#include "vcl/MenusSession.h"
 #include "vcl/StdCtrlsEdit.h"
 #include "vcl/TextEditing.h"
 
 #include "win32/WinUser.h"
 
 namespace {
-class EditMenu : public StockScenario {
+class EditMenu : public TextMenuScenario<TEdit> {
 protected:
     TEdit* MakeEdit(const std::string& Text) {
         auto* Edit = Add<TEdit>("Edit1", {10, 10, 160, 31});
         Edit->SetText(Text);
         return Edit;
     }
-    void RightClick(TEdit* Edit) {
-        Display.MoveTo(Edit->ClientToScreen({30, 8}));
-        Display.Click(TMouseButton::Right);
-    }
-    TMenuItem* Item(TEdit* Edit, const std::string& Caption) {
-        TMenuItem* Items = Edit->ContextMenu()->Items();
-        for (int I = 0; I < Items->Count(); ++I)
-            if (Items->Items(I)->Caption() == Caption)
-                return Items->Items(I);
-        return nullptr;
-    }
-    // Clicks an item of the open menu as a person does.
-    void Choose(TEdit* Edit, const std::string& Caption) {
-        TRect R = OpenMenuItemRect(Item(Edit, Caption));
-        ASSERT_FALSE(R.IsEmpty()) << Caption;
-        Display.MoveTo({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2});
-        Display.Click();
-    }
-    std::vector<bool> EnabledItems(TEdit* Edit) {
-        std::vector<bool> Out;
-        for (const char* C : {"&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All"})
-            Out.push_back(Item(Edit, C)->Enabled());
-        return Out;
-    }
 };
 
 TEST_F(EditMenu, ARightClickOpensTheMenuWithWhatCanBeDoneEnabled) {
     TEdit* Edit = MakeEdit("hello world");
-    OpenClipboard(Edit->Handle());
-    EmptyClipboard();
-    CloseClipboard();
-    RightClick(Edit);
-    ASSERT_NE(Edit->ContextMenu(), nullptr);
-    EXPECT_EQ(OpenMenuOf(), Edit->ContextMenu());
-    EXPECT_TRUE(Edit->Focused()) << "the right click focuses the edit";
+    EmptyTheClipboard(Edit);
+    RightClickOpensTheMenu(Edit);
     // Focused by the right click: all of it is selected (AutoSelect), nothing to undo, no text
     // on the clipboard.
     EXPECT_EQ(EnabledItems(Edit), (std::vector<bool>{false, true, true, false, true, false}));
@@ -96,10 +66,7 @@ TEST_F(EditMenu, ReadOnlyPasswordAndOwnPopupMenuChangeWhatItOffers) {
     EXPECT_EQ(EnabledItems(Edit), (std::vector<bool>{false, false, true, false, false, false}));
     Display.Key(VK_ESCAPE);
 
-    auto* Own = TPopupMenu::Create(Form);
-    Own->Items()->Add(TMenuItem::Create(Own));
-    Own->Items()->Items(0)->SetCaption("Mine");
-    Edit->SetPopupMenu(Own);
+    TPopupMenu* Own = GiveOwnPopupMenu(Edit);
     RightClick(Edit);
     EXPECT_EQ(OpenMenuOf(), Own);
     Display.Key(VK_ESCAPE);
@@ -116,5 +83,39 @@ TEST_F(EditMenu, SettingTheTextFromOutsideForgetsTheStepBack) {
     Display.Key('Z');
     Display.KeyUp(VK_CONTROL);
     EXPECT_EQ(Edit->Text(), "other");
+}
+
+// Only a password character that masks keeps the text from the clipboard: a NUL one shows the
+// text and lets it be copied and cut, the keys and the menu alike.
+TEST_F(EditMenu, OnlyAMaskingPasswordCharKeepsTheTextFromTheClipboard) {
+    const struct {
+        std::string PasswordChar;
+        bool Leaves;
+    } Cases[] = {{"", true}, {std::string(1, '\0'), true}, {"*", false}};
+    for (const auto& C : Cases) {
+        TEdit* Edit = MakeEdit("secret");
+        Edit->SetPasswordChar(C.PasswordChar);
+        EXPECT_EQ(Edit->HidesText(), !C.Leaves) << C.PasswordChar.size();
+        SetClipboardText(Edit->Handle(), "before");
+        ClickAt(Edit, {10, 8});
+        Display.KeyDown(VK_CONTROL);
+        Display.Key('A');
+        Display.Key('C');
+        Display.KeyUp(VK_CONTROL);
+        EXPECT_EQ(ClipboardText(Edit->Handle()), C.Leaves ? "secret" : "before")
+            << C.PasswordChar.size();
+        RightClick(Edit);
+        EXPECT_EQ(Item(Edit, "&Copy")->Enabled(), C.Leaves) << C.PasswordChar.size();
+        EXPECT_EQ(Item(Edit, "Cu&t")->Enabled(), C.Leaves) << C.PasswordChar.size();
+        Display.Key(VK_ESCAPE);
+        SetClipboardText(Edit->Handle(), "before");
+        Display.KeyDown(VK_CONTROL);
+        Display.Key('X');
+        Display.KeyUp(VK_CONTROL);
+        EXPECT_EQ(ClipboardText(Edit->Handle()), C.Leaves ? "secret" : "before");
+        EXPECT_EQ(Edit->Text(), C.Leaves ? "" : "secret") << "a password is not cut away";
+        Edit->Free();
+        Display.RunUntilIdle();
+    }
 }
 } // namespace
