@@ -85,12 +85,18 @@ private:
 
     static constexpr std::string_view PropertyReserved[] = {"object", "inherited", "inline", "end"};
     static constexpr std::string_view ValueReserved[] = {"True", "False", "nil", "Null"};
+    // The words are ASCII: a name whose first byte is an ASCII character other than the word's
+    // first letter, in either case, cannot match, and most names are ruled out on that byte.
     template <size_t N>
     static bool IsOneOf(std::string_view Name, const std::string_view (&Words)[N]) {
         for (std::string_view Word : Words)
-            if (Name.size() == Word.size() && SameText(Name, Word))
+            if (Name.size() == Word.size() && MayStartAlike(Name[0], Word[0]) &&
+                SameText(Name, Word))
                 return true;
         return false;
+    }
+    static bool MayStartAlike(char Ch, char Letter) {
+        return static_cast<unsigned char>(Ch) >= 0x80 || (Ch | 0x20) == (Letter | 0x20);
     }
 
     // Set elements of integer sets are numbers; the text must read them back as integers.
