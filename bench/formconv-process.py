@@ -11,6 +11,10 @@ The form comes from shared/tools/gen-big-form.py (seed 7); its binary form from 
 line gives the fastest and the median run, in wall time and in CPU time (user + system) of the
 process, and how many times faster formconv is. On a busy machine the CPU times are the steadier
 figures.
+
+formconv replaces OUT durably (a temporary file synced to the disk, renamed over OUT, the folder
+synced), which the peer does not; the wall time waits for the disk. The line "formconv -" writes
+the same conversion to standard output, redirected to a file, so the share of that wait shows.
 """
 import os
 import statistics
@@ -22,11 +26,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHARED = os.path.join(ROOT, '..', 'shared')
 
 
-def run_once(argv):
-    """Wall and CPU seconds of one run of argv, which must succeed."""
+def run_once(argv, stdout_path=None):
+    """Wall and CPU seconds of one run of argv, which must succeed (its standard output going to
+    stdout_path when given)."""
     start = time.perf_counter()
-    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
+    with open(stdout_path or os.devnull, 'wb') as stdout:
+        child = subprocess.Popen(argv, stdout=stdout)
+        _, status, usage = os.wait4(child.pid, 0)
     wall = time.perf_counter() - start
     if status != 0:
         sys.exit(f'failed: {" ".join(argv)}')
@@ -51,26 +57,26 @@ def main():
     print(f'form: {components} components, {os.path.getsize(text)} bytes of text, '
           f'{os.path.getsize(binary)} bytes of binary; {runs} runs each, in turns')
 
-    directions = [('text -> binary', [formconv, '--to', 'binary', text, out],
-                   [peer, 't2b', text, out]),
-                  ('binary -> text', [formconv, '--to', 'text', binary, out],
-                   [peer, 'b2t', binary, out])]
-    for name, ours, theirs in directions:
-        times = {'formconv': [], 'peer': []}
+    directions = [('text -> binary', 'binary', text, 't2b'),
+                  ('binary -> text', 'text', binary, 'b2t')]
+    for name, target, source, peer_command in directions:
+        times = {'formconv': [], 'formconv -': [], 'peer': []}
         for _ in range(runs):
-            times['formconv'].append(run_once(ours))
-            times['peer'].append(run_once(theirs))
+            times['formconv'].append(run_once([formconv, '--to', target, source, out]))
+            times['formconv -'].append(run_once([formconv, '--to', target, source, '-'], out))
+            times['peer'].append(run_once([peer, peer_command, source, out]))
         summary = {}
         for who, samples in times.items():
             wall = [w for w, _ in samples]
             cpu = [c for _, c in samples]
             summary[who] = (min(wall), statistics.median(wall), min(cpu), statistics.median(cpu))
-            print(f'{name:15} {who:8}  wall min {summary[who][0] * 1000:7.1f} ms  '
+            print(f'{name:15} {who:10}  wall min {summary[who][0] * 1000:7.1f} ms  '
                   f'median {summary[who][1] * 1000:7.1f} ms   '
                   f'cpu min {summary[who][2] * 1000:7.1f} ms  median {summary[who][3] * 1000:7.1f} ms')
-        ratio = [p / max(f, 1e-9) for p, f in zip(summary['peer'], summary['formconv'])]
-        print(f'{name:15} formconv is {ratio[0]:.1f}x (wall min), {ratio[1]:.1f}x (wall median), '
-              f'{ratio[2]:.1f}x (cpu min), {ratio[3]:.1f}x (cpu median) the peer')
+        for ours in ('formconv', 'formconv -'):
+            ratio = [p / max(f, 1e-9) for p, f in zip(summary['peer'], summary[ours])]
+            print(f'{name:15} {ours:10}  is {ratio[0]:.1f}x (wall min), {ratio[1]:.1f}x '
+                  f'(wall median), {ratio[2]:.1f}x (cpu min), {ratio[3]:.1f}x (cpu median) the peer')
     for name in os.listdir(work):
         os.remove(os.path.join(work, name))
     os.rmdir(work)

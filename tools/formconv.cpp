@@ -9,12 +9,14 @@
 // error or the byte offset of a binary one), 2 wrong usage. OUT is replaced only by a complete
 // result, keeping its mode (and, for a link, written through to the file it points at).
 #include "classes/AtomicFile.h"
+#include "classes/FileStream.h"
 #include "classes/MemoryStream.h"
 #include "classes/StreamFormat.h"
 #include "rtl/Exceptions.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,31 +31,49 @@ enum class TFormKind { Unknown, Text, Binary, Resource };
 
 class EUsage : public std::exception {};
 
-void ReadAll(const std::string& FileName, TMemoryStream& Input) {
-    if (FileName != "-") {
-        Input.LoadFromFile(FileName);
-        return;
-    }
+// A file stays where it is until the conversion reads it (a binary form is read through as it
+// converts, never held whole); standard input is read whole.
+std::unique_ptr<TStream> OpenInput(const std::string& FileName) {
+    if (FileName != "-")
+        return std::make_unique<TFileStream>(FileName, fmOpenRead | fmShareDenyWrite);
+    auto Input = std::make_unique<TMemoryStream>();
     char Buffer[1 << 16];
     size_t Got;
     while ((Got = std::fread(Buffer, 1, sizeof Buffer, stdin)) > 0)
-        Input.WriteBuffer(Buffer, static_cast<Int64>(Got));
+        Input->WriteBuffer(Buffer, static_cast<Int64>(Got));
     if (std::ferror(stdin))
         throw EReadError("Cannot read standard input");
-    Input.SetPosition(0);
+    Input->SetPosition(0);
+    return Input;
 }
 
-TFormKind Detect(TMemoryStream& Input) {
+// Leaves the position where it was.
+bool StartsWithSignature(TStream& Input) {
+    const Int64 Start = Input.Position();
+    char Head[sizeof FilerSignature] = {};
+    const Longint Got = Input.Read(Head, sizeof Head);
+    Input.SetPosition(Start);
+    return Got == sizeof Head && std::string_view(Head, Got) == std::string_view(FilerSignature, 4);
+}
+
+TFormKind Detect(TStream& Input) {
     switch (TestStreamFormat(Input)) {
     case sofText:
     case sofUTF8Text:
         return TFormKind::Text;
     case sofBinary:
-        return Input.Bytes().starts_with(std::string_view(FilerSignature, 4)) ? TFormKind::Binary
-                                                                              : TFormKind::Resource;
+        return StartsWithSignature(Input) ? TFormKind::Binary : TFormKind::Resource;
     default:
         return TFormKind::Unknown;
     }
+}
+
+// The parser reads a memory stream's bytes where they lie, so a text form is loaded whole first.
+TStream& LoadedIfText(TFormKind Kind, TStream& Input, TMemoryStream& Loaded) {
+    if (Kind != TFormKind::Text || dynamic_cast<TMemoryStream*>(&Input))
+        return Input;
+    Loaded.LoadFromStream(Input);
+    return Loaded;
 }
 
 const char* KindName(TFormKind Kind) {
@@ -70,7 +90,7 @@ const char* KindName(TFormKind Kind) {
 }
 
 // Leaves Input positioned at the signature of a binary stream (converting text into Scratch).
-TStream& BinaryOf(TFormKind Kind, TMemoryStream& Input, TMemoryStream& Scratch) {
+TStream& BinaryOf(TFormKind Kind, TStream& Input, TMemoryStream& Scratch) {
     switch (Kind) {
     case TFormKind::Text:
         ObjectTextToBinary(Input, Scratch);
@@ -90,11 +110,12 @@ struct TConversion {
 };
 
 // Each conversion writes Output once, at its end: a failure leaves it untouched.
-void Convert(const TConversion& To, TMemoryStream& Input, const std::string& InName,
-             TStream& Output) {
-    const TFormKind Kind = Detect(Input);
+void Convert(const TConversion& To, TStream& Source, const std::string& InName, TStream& Output) {
+    const TFormKind Kind = Detect(Source);
     if (Kind == TFormKind::Unknown)
         throw EReadError(InName + " is neither a text form nor a binary one");
+    TMemoryStream Loaded;
+    TStream& Input = LoadedIfText(Kind, Source, Loaded);
     if (Kind == TFormKind::Text && To.Target == "binary") {
         ObjectTextToBinary(Input, Output);
         return;
@@ -108,7 +129,9 @@ void Convert(const TConversion& To, TMemoryStream& Input, const std::string& InN
         const Int64 Start = Input.Position();
         TMemoryStream Text;
         ObjectBinaryToText(Input, Text);
-        Output.WriteBuffer(static_cast<const char*>(Input.Memory()) + Start, Input.Size() - Start);
+        Input.SetPosition(Start);
+        if (const Int64 Count = Input.Size() - Start; Count > 0)
+            Output.CopyFrom(Input, Count);
     } else {
         TMemoryStream Text;
         ObjectBinaryToText(Binary, Text, To.TextOptions);
@@ -144,24 +167,21 @@ TConversion ParseConversion(int Argc, char** Argv, std::string& InName, std::str
 int Run(int Argc, char** Argv) {
     std::string Command = Argc > 1 ? Argv[1] : "";
     if (Command == "--detect" && Argc == 3) {
-        TMemoryStream Input;
-        ReadAll(Argv[2], Input);
-        std::cout << KindName(Detect(Input)) << '\n';
+        std::cout << KindName(Detect(*OpenInput(Argv[2]))) << '\n';
         return 0;
     }
     if (Command != "--to")
         throw EUsage();
     std::string InName, OutName;
     const TConversion To = ParseConversion(Argc, Argv, InName, OutName);
-    TMemoryStream Input;
-    ReadAll(InName, Input);
+    const std::unique_ptr<TStream> Input = OpenInput(InName);
     if (OutName != "-") {
         ReplaceFileAtomically(OutName,
-                              [&](TStream& Output) { Convert(To, Input, InName, Output); });
+                              [&](TStream& Output) { Convert(To, *Input, InName, Output); });
         return 0;
     }
     TMemoryStream Result;
-    Convert(To, Input, InName, Result);
+    Convert(To, *Input, InName, Result);
     std::cout.write(static_cast<const char*>(Result.Memory()), Result.Size());
     std::cout.flush();
     if (!std::cout)

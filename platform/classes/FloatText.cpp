@@ -3,9 +3,9 @@
 #include "rtl/DecimalDigits.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -21,11 +21,14 @@ locale_t ClassicLocale() {
     return Locale;
 }
 
+// Built without printf: this runs for every value the text form writes.
 template <class T>
 bool ReadsBack(const TDecimalDigits& D, T Value) {
-    char Text[80];
-    std::snprintf(Text, sizeof Text, "%s0.%se%d", std::signbit(Value) ? "-" : "", D.Digits.c_str(),
-                  D.Exponent);
+    std::string Text = std::signbit(Value) ? "-0." : "0.";
+    Text += D.Digits;
+    Text += 'e';
+    char Exponent[16];
+    Text.append(Exponent, std::to_chars(Exponent, Exponent + sizeof Exponent, D.Exponent).ptr);
     T Back;
     return ParseFloatText(Text, Back) && Back == Value;
 }

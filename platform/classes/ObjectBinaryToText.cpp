@@ -5,7 +5,7 @@
 
 #include "Extended80.h"
 #include "FloatText.h"
-#include "LargeMemory.h"
+#include "TextBuffer.h"
 #include "TextParser.h"
 #include "ValueReader.h"
 #include "rtl/Format.h"
@@ -31,10 +31,8 @@ constexpr size_t TextBudgetBase = size_t{1} << 20;
 class TBinaryToText {
 public:
     TBinaryToText(TStream& Input, const TTextFormOptions& Options)
-        : FReader(Input, 1 << 16), FOptions(Options) {
-        const auto InputSize = static_cast<size_t>(std::max<Int64>(FReader.BytesLeft(), 0));
-        FOut.reserve(InputSize * 2);
-        FBudget = TextBudgetBase + InputSize * TextBudgetPerByte;
+        : FReader(Input, 1 << 16), FOptions(Options), FOut(InputSize() * 2) {
+        FBudget = TextBudgetBase + InputSize() * TextBudgetPerByte;
     }
 
     // Writes the text to Output with one call, once all of it is converted.
@@ -43,10 +41,14 @@ public:
         ConvertObject(0);
         if (FNeedsBom)
             Output.WriteBuffer(Utf8Bom, 3);
-        Output.WriteBuffer(FOut.data(), static_cast<Int64>(FOut.size()));
+        Output.WriteBuffer(FOut.View().data(), static_cast<Int64>(FOut.Size()));
     }
 
 private:
+    size_t InputSize() const {
+        return static_cast<size_t>(std::max<Int64>(FReader.BytesLeft(), 0));
+    }
+
     void Enter() {
         if (++FDepth > MaxStreamNesting)
             FReader.Error(Format("Objects or values nested more than %d deep",
@@ -55,13 +57,13 @@ private:
 
     // Every line starts here, so no line passes the budget by more than its own length.
     void Indent(size_t Level) {
-        if (FOut.size() > FBudget)
+        if (FOut.Size() > FBudget)
             FReader.Error(Format("The text would be more than %d times the size of the stream",
                                  {static_cast<Integer>(TextBudgetPerByte)}));
-        FOut.append(Level * 2, ' ');
+        FOut.AppendFill(Level * 2, ' ');
     }
     void NewLine(size_t Level) {
-        FOut += LineBreak;
+        FOut.Append(LineBreak);
         Indent(Level);
     }
 
@@ -70,22 +72,31 @@ private:
     // "Null", which another writer stores for the null value, reads back as that value).
     enum TNameKind { nkClass, nkComponent, nkProperty, nkIdent, nkSetElement };
     void AppendName(std::string_view Name, TNameKind Kind) {
-        if (!IsTextSymbol(Name) && !(Kind == nkComponent && Name.empty()) &&
+        const TNameShape Shape = ShapeOfName(Name);
+        if (!Shape.Symbol && !(Kind == nkComponent && Name.empty()) &&
             !(Kind == nkSetElement && IsTextNumber(Name)))
             FReader.Error("Invalid name '" + std::string(Name) + "'");
-        if ((Kind == nkProperty && IsOneOf(Name, {"object", "inherited", "inline", "end"})) ||
-            (Kind == nkIdent && Name != "Null" && IsOneOf(Name, {"True", "False", "nil", "Null"})))
+        if ((Kind == nkProperty && IsOneOf(Name, PropertyReserved)) ||
+            (Kind == nkIdent && Name != "Null" && IsOneOf(Name, ValueReserved)))
             FReader.Error("Reserved word '" + std::string(Name) + "' as a name");
-        if (!FNeedsBom && !IsAsciiText(Name))
-            FNeedsBom = true;
-        FOut += Name;
+        FNeedsBom |= !Shape.Ascii;
+        FOut.Append(Name);
     }
 
-    static bool IsOneOf(std::string_view Name, std::initializer_list<std::string_view> Words) {
+    static constexpr std::string_view PropertyReserved[] = {"object", "inherited", "inline", "end"};
+    static constexpr std::string_view ValueReserved[] = {"True", "False", "nil", "Null"};
+    // The words are ASCII: a name whose first byte is an ASCII character other than the word's
+    // first letter, in either case, cannot match, and most names are ruled out on that byte.
+    template <size_t N>
+    static bool IsOneOf(std::string_view Name, const std::string_view (&Words)[N]) {
         for (std::string_view Word : Words)
-            if (Name.size() == Word.size() && SameText(Name, Word))
+            if (Name.size() == Word.size() && MayStartAlike(Name[0], Word[0]) &&
+                SameText(Name, Word))
                 return true;
         return false;
+    }
+    static bool MayStartAlike(char Ch, char Letter) {
+        return static_cast<unsigned char>(Ch) >= 0x80 || (Ch | 0x20) == (Letter | 0x20);
     }
 
     // Set elements of integer sets are numbers; the text must read them back as integers.
@@ -98,9 +109,9 @@ private:
 
     template <class T>
     void AppendInteger(T Value) {
-        char Text[24];
-        auto [End, Error] = std::to_chars(Text, Text + sizeof Text, Value);
-        FOut.append(Text, End);
+        constexpr size_t MaxDigits = 24;
+        char* At = FOut.Room(MaxDigits);
+        FOut.Commit(std::to_chars(At, At + MaxDigits, Value).ptr);
     }
 
     void ConvertObject(size_t Level) {
@@ -109,22 +120,22 @@ private:
         Integer ChildPos;
         FReader.ReadPrefix(Flags, ChildPos);
         Indent(Level);
-        FOut += Flags.Contains(ffInherited) ? "inherited "
-                : Flags.Contains(ffInline)  ? "inline "
-                                            : "object ";
+        FOut.Append(Flags.Contains(ffInherited) ? "inherited "
+                    : Flags.Contains(ffInline)  ? "inline "
+                                                : "object ");
         std::string ClassName = FReader.ReadStr();
         std::string_view Name = FReader.ReadStrView();
         if (!Name.empty()) {
             AppendName(Name, nkComponent);
-            FOut += ": ";
+            FOut.Append(": ");
         }
         AppendName(ClassName, nkClass);
         if (Flags.Contains(ffChildPos)) {
-            FOut += " [";
+            FOut.Append(" [");
             AppendInteger(ChildPos);
-            FOut += ']';
+            FOut.Append(']');
         }
-        FOut += LineBreak;
+        FOut.Append(LineBreak);
         while (!FReader.EndOfList())
             ConvertProperty(Level + 1);
         FReader.ReadListEnd();
@@ -132,17 +143,17 @@ private:
             ConvertObject(Level + 1);
         FReader.ReadListEnd();
         Indent(Level);
-        FOut += "end";
-        FOut += LineBreak;
+        FOut.Append("end");
+        FOut.Append(LineBreak);
         --FDepth;
     }
 
     void ConvertProperty(size_t Level) {
         Indent(Level);
         AppendName(FReader.ReadStrView(), nkProperty);
-        FOut += " = ";
+        FOut.Append(" = ");
         ConvertValue(Level);
-        FOut += LineBreak;
+        FOut.Append(LineBreak);
     }
 
     void ConvertValue(size_t Level) {
@@ -164,14 +175,14 @@ private:
             break;
         case vaSingle:
             AppendGeneral(Load<float>());
-            FOut += 's';
+            FOut.Append('s');
             break;
         case vaCurrency:
             ConvertCurrency();
             break;
         case vaDate:
             AppendGeneral(Load<double>());
-            FOut += 'd';
+            FOut.Append('d');
             break;
         case vaString: {
             std::string_view Bytes = FReader.ReadStrView();
@@ -202,16 +213,16 @@ private:
             AppendName(FReader.ReadStrView(), nkIdent);
             break;
         case vaFalse:
-            FOut += "False";
+            FOut.Append("False");
             break;
         case vaTrue:
-            FOut += "True";
+            FOut.Append("True");
             break;
         case vaNil:
-            FOut += "nil";
+            FOut.Append("nil");
             break;
         case vaNull:
-            FOut += "Null";
+            FOut.Append("Null");
             break;
         case vaBinary:
             ConvertBinary(Level);
@@ -243,7 +254,7 @@ private:
         }
         FNumber.clear();
         AppendFixedFloat(FNumber, Value);
-        FOut += FNumber;
+        FOut.Append(FNumber);
     }
 
     // The float formatting writes to a std::string: through FNumber, which keeps its room.
@@ -251,7 +262,7 @@ private:
     void AppendGeneral(T Value) {
         FNumber.clear();
         AppendGeneralFloat<T>(FNumber, Value, GeneralPrecision);
-        FOut += FNumber;
+        FOut.Append(FNumber);
     }
 
     // Exact: the stored integer counts ten-thousandths.
@@ -259,81 +270,83 @@ private:
         auto Scaled = Load<int64_t>();
         uint64_t Magnitude = Scaled < 0 ? 0 - static_cast<uint64_t>(Scaled) : Scaled;
         if (Scaled < 0)
-            FOut += '-';
-        FOut += std::to_string(Magnitude / CurrencyScale);
+            FOut.Append('-');
+        FOut.Append(std::to_string(Magnitude / CurrencyScale));
         if (uint64_t Fraction = Magnitude % CurrencyScale) {
             std::string Digits = std::to_string(Fraction + CurrencyScale).substr(1);
             Digits.erase(Digits.find_last_not_of('0') + 1);
-            FOut += '.' + Digits;
+            FOut.Append('.' + Digits);
         }
-        FOut += 'c';
+        FOut.Append('c');
     }
 
     void ConvertList(size_t Level) {
         Enter();
-        FOut += '(';
+        FOut.Append('(');
         while (!FReader.EndOfList()) {
             NewLine(Level + 1);
             ConvertValue(Level + 1);
         }
         FReader.ReadListEnd();
-        FOut += ')';
+        FOut.Append(')');
         --FDepth;
     }
 
     void ConvertSet() {
-        FOut += '[';
+        FOut.Append('[');
         bool First = true;
         for (std::string_view Element = FReader.ReadStrView(); !Element.empty();
              Element = FReader.ReadStrView()) {
             if (!First)
-                FOut += ", ";
+                FOut.Append(", ");
             AppendName(Element, nkSetElement);
             First = false;
         }
-        FOut += ']';
+        FOut.Append(']');
     }
 
     void ConvertBinary(size_t Level) {
         static constexpr char Hex[] = "0123456789ABCDEF";
         uint32_t Count = FReader.ReadLength();
         bool MultiLine = Count >= BinaryLineBytes;
-        FOut += '{';
+        FOut.Append('{');
         while (Count > 0) {
             uint32_t Line = std::min(Count, BinaryLineBytes);
             if (MultiLine)
                 NewLine(Level + 1);
             const uint8_t* Bytes = FReader.Take(Line);
+            char* Digits = FOut.Room(Line * 2);
             for (uint32_t I = 0; I < Line; ++I) {
-                FOut += Hex[Bytes[I] >> 4];
-                FOut += Hex[Bytes[I] & 15];
+                *Digits++ = Hex[Bytes[I] >> 4];
+                *Digits++ = Hex[Bytes[I] & 15];
             }
+            FOut.Commit(Digits);
             Count -= Line;
         }
-        FOut += '}';
+        FOut.Append('}');
     }
 
     void ConvertCollection(size_t Level) {
         Enter();
-        FOut += '<';
+        FOut.Append('<');
         while (!FReader.EndOfList()) {
             NewLine(Level + 1);
-            FOut += "item";
+            FOut.Append("item");
             if (FReader.NextValue() != vaList) {
-                FOut += " [";
+                FOut.Append(" [");
                 AppendInteger(FReader.ReadIntegerOf(FReader.ReadValue()));
-                FOut += ']';
+                FOut.Append(']');
             }
             FReader.CheckValue(vaList);
-            FOut += LineBreak;
+            FOut.Append(LineBreak);
             while (!FReader.EndOfList())
                 ConvertProperty(Level + 2);
             FReader.ReadListEnd();
             Indent(Level + 1);
-            FOut += "end";
+            FOut.Append("end");
         }
         FReader.ReadListEnd();
-        FOut += '>';
+        FOut.Append('>');
         --FDepth;
     }
 
@@ -344,14 +357,14 @@ private:
     template <class TUnit>
     void AppendString(size_t Level, const TUnit* Units, size_t Count) {
         if (Count == 0) {
-            FOut += "''";
+            FOut.Append("''");
             return;
         }
         bool Split = Count > StringPiece;
         for (size_t Start = 0; Start < Count; Start += StringPiece) {
             if (Split) {
                 if (Start > 0)
-                    FOut += " +";
+                    FOut.Append(" +");
                 NewLine(Level + 1);
             }
             AppendPiece(Units + Start, std::min(StringPiece, Count - Start));
@@ -373,29 +386,29 @@ private:
                 ++End;
             if (End > I) {
                 if (!Quoted)
-                    FOut += '\'';
+                    FOut.Append('\'');
                 Quoted = true;
                 if constexpr (sizeof(TUnit) == 1)
-                    FOut.append(reinterpret_cast<const char*>(Units + I), End - I);
+                    FOut.Append({reinterpret_cast<const char*>(Units + I), End - I});
                 else
                     for (size_t K = I; K < End; ++K)
-                        FOut += static_cast<char>(Units[K]);
+                        FOut.Append(static_cast<char>(Units[K]));
                 I = End;
                 continue;
             }
             if (Quoted)
-                FOut += '\'';
+                FOut.Append('\'');
             Quoted = false;
-            FOut += '#';
+            FOut.Append('#');
             AppendInteger(static_cast<unsigned>(Units[I++]));
         }
         if (Quoted)
-            FOut += '\'';
+            FOut.Append('\'');
     }
 
     TValueReader FReader;
     const TTextFormOptions& FOptions;
-    std::basic_string<char, std::char_traits<char>, TLargeAllocator<char>> FOut;
+    TTextBuffer FOut;
     std::u16string FUnits;
     std::string FNumber;
     bool FNeedsBom = false;

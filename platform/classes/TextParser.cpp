@@ -36,25 +36,27 @@ bool IsBlank(char C) {
 
 } // namespace
 
-bool IsTextSymbol(std::string_view Name) {
-    // What each byte may be: 1 a symbol's first character, 2 a later one.
+TNameShape ShapeOfName(std::string_view Name) {
+    // What each byte may be: 1 a symbol's first character, 2 a later one (the dot included).
+    constexpr uint8_t First = 1, Later = 2;
     static constexpr auto Kinds = [] {
         std::array<uint8_t, 256> K{};
         for (int C = 0; C < 256; ++C)
-            K[C] = static_cast<uint8_t>((IsIdentStart(static_cast<unsigned char>(C)) ? 1 : 0) |
-                                        (IsIdentChar(static_cast<unsigned char>(C)) ? 2 : 0));
+            K[C] = static_cast<uint8_t>(
+                (IsIdentStart(static_cast<unsigned char>(C)) ? First : 0) |
+                (IsIdentChar(static_cast<unsigned char>(C)) || C == '.' ? Later : 0));
         return K;
     }();
-    bool Start = true;
+    uint8_t Allowed = First;
+    unsigned char Seen = 0;
     for (char Ch : Name) {
-        if (Ch == '.' && !Start)
-            Start = true;
-        else if (Kinds[static_cast<unsigned char>(Ch)] & (Start ? 1 : 2))
-            Start = false;
-        else
-            return false;
+        const auto C = static_cast<unsigned char>(Ch);
+        if (!(Kinds[C] & Allowed))
+            return {false, IsAsciiText(Name)};
+        Allowed = C == '.' ? First : Later;
+        Seen |= C;
     }
-    return !Start;
+    return {Allowed == Later, Seen < 0x80};
 }
 
 void TTextString::AppendRaw(std::string_view Bytes) {

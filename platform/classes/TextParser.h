@@ -42,9 +42,14 @@ private:
     bool FWide = false;
 };
 
-// Whether Name reads back from the text form as one symbol: a letter, underscore or non-ASCII
-// byte, then those or digits, with single dots between such runs.
-bool IsTextSymbol(std::string_view Name);
+// How a name stands in the text form: whether it reads back as one symbol (a letter, underscore
+// or non-ASCII byte, then those or digits, with single dots between such runs), and whether all
+// its bytes are ASCII. The conversion to text asks both of every name: one pass answers them.
+struct TNameShape {
+    bool Symbol;
+    bool Ascii;
+};
+TNameShape ShapeOfName(std::string_view Name);
 
 class TParser {
 public:

@@ -68,28 +68,15 @@ void TValueReader::Error(std::string_view Message) const {
     throw EReadError(std::string(Message) + " (at byte offset " + std::to_string(Position()) + ")");
 }
 
-TValueType TValueReader::ReadValue() {
-    uint8_t Type = ReadByte();
-    if (Type > MaxValueType) {
-        --FCur;
-        Error("Invalid value type " + std::to_string(Type));
-    }
-    return static_cast<TValueType>(Type);
+void TValueReader::InvalidValueType() {
+    --FCur;
+    Error("Invalid value type " + std::to_string(FBuffer[FCur]));
 }
 
 TValueType TValueReader::NextValue() {
     TValueType Type = ReadValue();
     --FCur;
     return Type;
-}
-
-bool TValueReader::EndOfList() {
-    Need(1);
-    return FBuffer[FCur] == 0;
-}
-
-void TValueReader::ReadListEnd() {
-    CheckValue(vaNull);
 }
 
 void TValueReader::CheckValue(TValueType Expected) {
@@ -115,11 +102,6 @@ void TValueReader::ReadPrefix(TFilerFlags& Flags, Integer& ChildPos) {
     Flags = TFilerFlags::FromBits(ReadByte() & 0x07);
     if (Flags.Contains(ffChildPos))
         ChildPos = ReadInteger();
-}
-
-std::string_view TValueReader::ReadStrView() {
-    uint8_t Length = ReadByte();
-    return {reinterpret_cast<const char*>(Take(Length)), Length};
 }
 
 Int64 TValueReader::ReadIntegerOf(TValueType Type) {

@@ -6,6 +6,7 @@
 
 #include "StreamFormat.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,16 +38,27 @@ public:
     }
     void Read(void* Buffer, size_t Count);
 
-    TValueType ReadValue();
+    TValueType ReadValue() {
+        const uint8_t Type = ReadByte();
+        if (Type > MaxValueType)
+            InvalidValueType();
+        return static_cast<TValueType>(Type);
+    }
     TValueType NextValue();
-    bool EndOfList();
-    void ReadListEnd();
+    bool EndOfList() {
+        Need(1);
+        return FBuffer[FCur] == 0;
+    }
+    void ReadListEnd() { CheckValue(vaNull); }
     void CheckValue(TValueType Expected);
     void ReadSignature();
     void ReadPrefix(TFilerFlags& Flags, Integer& ChildPos);
 
     // A short string: length byte and bytes (names, identifiers, set elements).
-    std::string_view ReadStrView();
+    std::string_view ReadStrView() {
+        const uint8_t Length = ReadByte();
+        return {reinterpret_cast<const char*>(Take(Length)), Length};
+    }
     std::string ReadStr() { return std::string(ReadStrView()); }
     // The integer of the given integer value type (vaInt8, vaInt16, vaInt32, vaInt64).
     Int64 ReadIntegerOf(TValueType Type);
@@ -73,10 +85,12 @@ private:
             Refill(Count);
     }
     void Refill(size_t Count);
+    // Steps back over the type byte just read and names it.
+    [[noreturn]] void InvalidValueType();
     template <class T>
     T ReadRaw() {
         T Value;
-        Read(&Value, sizeof(T));
+        std::memcpy(&Value, Take(sizeof(T)), sizeof(T));
         return Value;
     }
 

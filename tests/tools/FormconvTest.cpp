@@ -56,6 +56,9 @@ TEST_F(Formconv_, ConvertsBetweenAllThreeFormsAndDetectsThem) {
     ASSERT_EQ(Run("--to resource " + Quote(File("a.bin")) + " " + Quote(File("a.res"))).Status, 0);
     ASSERT_EQ(Run("--to text " + Quote(File("a.res")) + " " + Quote(File("b.dfm"))).Status, 0);
     EXPECT_EQ(ReadFileBytes(File("b.dfm")), Form);
+    // Binary to binary is checked on the way and copied as it is, the resource header dropped.
+    ASSERT_EQ(Run("--to binary " + Quote(File("a.res")) + " " + Quote(File("c.bin"))).Status, 0);
+    EXPECT_EQ(ReadFileBytes(File("c.bin")), ReadFileBytes(File("a.bin")));
     EXPECT_TRUE(ReadFileBytes(File("a.bin")).starts_with("TPF0"));
     EXPECT_TRUE(ReadFileBytes(File("a.res")).starts_with("\xFF\x0A\x00TFORM1"));
     const std::pair<std::string, std::string> Detected[] = {
@@ -112,12 +115,20 @@ TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
          "formconv: Stream read error (at byte offset 19)\n"},
         {"no form at all", "formconv: - is neither a text form nor a binary one\n"},
     };
+    // From standard input (held in memory) and from a file (read as the conversion goes).
     for (const Case& C : Cases) {
-        for (std::string Target : {"text", "binary", "resource"}) {
-            TResult R = Run("--to " + Target + " - " + Quote(File("out")), C.Input);
-            EXPECT_EQ(R.Status, 1);
-            EXPECT_EQ(R.Err, C.Message);
-            EXPECT_EQ(ReadFileBytes(File("out")), "previous content");
+        WriteFileBytes(File("in"), C.Input);
+        for (const std::string& Source : {std::string("-"), File("in").string()}) {
+            std::string Message = C.Message;
+            if (Message.starts_with("formconv: - "))
+                Message.replace(10, 1, Source);
+            for (std::string Target : {"text", "binary", "resource"}) {
+                TResult R = Run("--to " + Target + " " + Quote(Source) + " " + Quote(File("out")),
+                                Source == "-" ? C.Input : "");
+                EXPECT_EQ(R.Status, 1);
+                EXPECT_EQ(R.Err, Message) << Source;
+                EXPECT_EQ(ReadFileBytes(File("out")), "previous content");
+            }
         }
     }
     // The damaged real files are refused too, and nothing but the two files remains.
@@ -133,7 +144,7 @@ TEST_F(Formconv_, FailuresNameThePlaceAndLeaveNoPartialOutput) {
     size_t Left = 0;
     for ([[maybe_unused]] const auto& Entry : fs::directory_iterator(FDir.Path()))
         ++Left;
-    EXPECT_EQ(Left, 4u); // out and the three files of Run
+    EXPECT_EQ(Left, 5u); // in, out and the three files of Run
 }
 
 TEST_F(Formconv_, TheOutputKeepsItsModeAndALinkedOutputIsWrittenThrough) {
