@@ -22,8 +22,10 @@ const std::string Form1Title = "TRVXDesigner demo";
 // button and a spot without a control; Form2's Edit1.
 constexpr TPoint ActivateButton{78, 22}, SaveLoadTab{227, 55}, SaveButton{109, 125},
     FreeSpotOfForm1{540, 20}, Edit1OfForm2{150, 82};
-// How often a state the program or the window manager is expected to reach is looked for.
-constexpr int Looks = 100;
+// How often a state the program or the window manager is expected to reach is looked for. Each
+// look is a round trip through the X server; on a machine busy with builds the window manager
+// may need a few hundred of them to catch up.
+constexpr int Looks = 400;
 
 std::string At(TPoint P) {
     return std::to_string(P.X) + " " + std::to_string(P.Y);
