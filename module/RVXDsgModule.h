@@ -5,7 +5,10 @@
 #pragma once
 
 #include "CompChangeRegistry.h"
+#include "EventHandler.h"
+#include "EventIterator.h"
 #include "ModuleEvents.h"
+#include "ModuleStreamRecords.h"
 #include "ModuleStreamTypes.h"
 #include "ModuleTraits.h"
 #include "UniqueNameIndex.h"
