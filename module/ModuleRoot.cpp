@@ -9,8 +9,9 @@ TRVXModule::TRVXModule(TComponent* AOwner)
 }
 
 TRVXModule::~TRVXModule() {
-    // Also when deleted without Free.
-    Teardown();
+    // Also when deleted without Free: the whole destruction runs here, while the members live,
+    // so whoever hears of it (a designer unregistering its notifier) finds the module whole.
+    TRVXModule::BeforeDestruction();
 }
 
 void TRVXModule::BeforeDestruction() {

@@ -70,7 +70,7 @@ public:
     ~TRVXModule() override;
     // Unregisters from the component-change registry and lets the root go (notifiers hear
     // RootChange) before the inherited destruction; the notifier list is gone by then, so late
-    // RemoveNotifier calls are harmless.
+    // RemoveNotifier calls are harmless. A plain delete runs it as well.
     void BeforeDestruction() override;
 
     // The designed root; the module watches it for destruction but does not own it.
