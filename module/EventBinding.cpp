@@ -1,16 +1,17 @@
 // What hosts do with event properties: read and bind them by handler name, name new handlers,
 // validate names and handlers, and hook every bound event.
+#include "EventIterator.h"
 #include "ModuleMessages.h"
+#include "ModulePrivate.h"
 #include "ModuleStreamMessages.h"
-#include "RVXDsgModule.h"
 
 #include "rtl/Identifiers.h"
 #include "rtl/StrUtils.h"
 
 TRVXEventValue TRVXModule::GetEventProp(TPersistent* AInstance, PPropInfo APropInfo) {
-    if (!FRoot)
+    if (!FPrivate->FRoot)
         return {};
-    if (TEventHandler* Handler = FTraits->GetEventProp(AInstance, APropInfo))
+    if (TEventHandler* Handler = FPrivate->FTraits->GetEventProp(AInstance, APropInfo))
         return {Handler->Owner, Handler->Name};
     return {};
 }
@@ -19,17 +20,17 @@ void TRVXModule::SetEventProp(TPersistent* AInstance, PPropInfo APropInfo,
                               const TRVXEventValue& AValue) {
     RequireRoot();
     CheckEventHandler(AValue);
-    TComponent* Owner = AValue.Owner ? AValue.Owner : FRoot;
+    TComponent* Owner = AValue.Owner ? AValue.Owner : FPrivate->FRoot;
     TEventHandler* Handler =
         AValue.Name.empty() ? nullptr : GetOrCreateEventHandler(Owner, AValue.Name);
-    FTraits->SetEventProp(AInstance, APropInfo, Handler);
+    FPrivate->FTraits->SetEventProp(AInstance, APropInfo, Handler);
 }
 
 TRVXString TRVXModule::GetEventHandlerName(TPersistent* AInstance, const TRVXString& AEventName,
                                            PTypeInfo AEventTypeInfo) {
     TRVXString Base;
-    if (AInstance && AInstance == FRoot) {
-        Base = FRoot->ClassName();
+    if (AInstance && AInstance == FPrivate->FRoot) {
+        Base = FPrivate->FRoot->ClassName();
         if (!Base.empty() && Base[0] == 'T')
             Base.erase(0, 1);
     } else if (AInstance) {
@@ -48,7 +49,7 @@ TRVXString TRVXModule::GetEventHandlerName(TPersistent* AInstance, const TRVXStr
 bool TRVXModule::IsValidEventHandlerName(const TRVXString& AName) {
     if (!IsValidIdent(AName, false))
         return false;
-    if (FRoot && FRoot->MethodAddress(AName))
+    if (FPrivate->FRoot && FPrivate->FRoot->MethodAddress(AName))
         return false;
     bool IsValid = true;
     OnValidateEventHandlerName(this, AName, IsValid);
@@ -57,7 +58,7 @@ bool TRVXModule::IsValidEventHandlerName(const TRVXString& AName) {
 
 bool TRVXModule::IsValidEventHandlerOwner(TComponent* AOwner) const {
     for (TComponent* C = AOwner; C; C = C->Owner()) {
-        if (C == FRoot)
+        if (C == FPrivate->FRoot)
             return true;
         if (!C->ComponentState().Contains(csInline))
             return false;
@@ -66,7 +67,7 @@ bool TRVXModule::IsValidEventHandlerOwner(TComponent* AOwner) const {
 }
 
 void TRVXModule::CheckEventHandler(const TRVXEventValue& AValue) {
-    TComponent* Owner = AValue.Owner ? AValue.Owner : FRoot;
+    TComponent* Owner = AValue.Owner ? AValue.Owner : FPrivate->FRoot;
     if (!Owner || !IsValidEventHandlerOwner(Owner))
         throw ERVXModule(SRVXInvalidEventHandlerOwner, {AValue.Name});
     if (!AValue.Name.empty() && !IsValidEventHandlerName(AValue.Name))
@@ -84,15 +85,15 @@ void TRVXModule::EnsureEventHandlerSource(const TRVXString& AName, const TRVXStr
     bool IsRenamed = false;
     OnEnsureEventHandlerSource(this, AName, AOldName, AEventTypeInfo, AShowSource, IsRenamed);
     if (IsRenamed && !AName.empty() && !AOldName.empty() && AName != AOldName)
-        RenameEventHandler(FRoot, AName, AOldName);
+        RenameEventHandler(FPrivate->FRoot, AName, AOldName);
 }
 
 bool TRVXModule::ValidateEventHandlers() {
     RequireRoot();
     try {
-        ForEachBoundEvent(
+        FPrivate->ForEachBoundEvent(
             [this](TPersistent* Instance, PPropInfo PropInfo, TEventHandler* Handler) {
-                if (Handler->Owner != FRoot || Handler->Name.empty())
+                if (Handler->Owner != FPrivate->FRoot || Handler->Name.empty())
                     return;
                 bool Cancel = false;
                 OnValidateEventHandler(this, Instance, PropInfo, Handler->Name, Cancel);
@@ -109,9 +110,10 @@ void TRVXModule::HookEvents() {
     RequireRoot();
     if (!OnHookEvent)
         return;
-    ForEachBoundEvent([this](TPersistent* Instance, PPropInfo PropInfo, TEventHandler* Handler) {
-        OnHookEvent(this, Instance, PropInfo, TRVXEventValue{Handler->Owner, Handler->Name});
-    });
+    FPrivate->ForEachBoundEvent(
+        [this](TPersistent* Instance, PPropInfo PropInfo, TEventHandler* Handler) {
+            OnHookEvent(this, Instance, PropInfo, TRVXEventValue{Handler->Owner, Handler->Name});
+        });
 }
 
 void TRVXModule::PublishStreamingEvents(TPublisher<TRVXModule>& P) {

@@ -1,5 +1,5 @@
 // The walk over every event property under a root.
-#include "ModuleEvents.h"
+#include "EventIterator.h"
 
 #include "classes/Collection.h"
 #include "rtl/PropAccess.h"

@@ -2,7 +2,7 @@
 // components take free names while references among them follow.
 #include "AtExit.h"
 #include "ModuleMessages.h"
-#include "RVXDsgModule.h"
+#include "ModulePrivate.h"
 
 #include "classes/Placeholder.h"
 
@@ -10,9 +10,9 @@ void TRVXModule::ClipboardSave(TStream& AStream, TList* AComponents) {
     RequireRoot();
     TWriter Writer(AStream, 1024);
     Writer.SetWriteReadFlags(false);
-    BeginWrite(&Writer);
-    TAtExit End([this] { EndWrite(); });
-    Writer.SetRoot(FRoot);
+    FPrivate->BeginWrite(&Writer);
+    TAtExit End([this] { FPrivate->EndWrite(); });
+    Writer.SetRoot(FPrivate->FRoot);
     if (AComponents)
         for (void* Item : *AComponents) {
             Writer.WriteSignature();
@@ -24,29 +24,29 @@ void TRVXModule::ClipboardSave(TStream& AStream, TList* AComponents) {
 void TRVXModule::ClipboardLoad(TStream& AStream, TComponent* AParent,
                                const TReadComponentsProc& AProc) {
     RequireRoot();
-    FReaderNameReplaces = std::make_unique<TNameReplaces>();
-    TAtExit DropReplaces([this] { FReaderNameReplaces.reset(); });
+    FPrivate->FReaderNameReplaces = std::make_unique<TNameReplaces>();
+    TAtExit DropReplaces([this] { FPrivate->FReaderNameReplaces.reset(); });
     TReader Reader(AStream, 1024);
     {
-        TComponent* Previous = BeginRead(FRoot, &Reader);
-        TAtExit End([this, Previous] { EndRead(Previous); });
-        Reader.ReadComponents(FRoot, AParent, AProc);
+        TComponent* Previous = FPrivate->BeginRead(FPrivate->FRoot, &Reader);
+        TAtExit End([this, Previous] { FPrivate->EndRead(Previous); });
+        Reader.ReadComponents(FPrivate->FRoot, AParent, AProc);
     }
-    EndKeepingPaste(Reader);
+    FPrivate->EndKeepingPaste(Reader);
 }
 
 // A taken name gives way to a class-based one; the pair is kept for the references.
-void TRVXModule::ReaderSetName(TReader*, TComponent* Component, std::string& Name) {
-    if (!FReaderNameReplaces || Name.empty() || IsUniqueCompName(Name))
+void TRVXModulePrivate::ReaderSetName(TReader*, TComponent* Component, std::string& Name) {
+    if (!FReaderNameReplaces || Name.empty() || FModule.IsUniqueCompName(Name))
         return;
     IComponentPlaceholder* Placeholder = AsPlaceholder(Component);
-    TRVXString NewName =
-        GetUniqueCompName(Placeholder ? Placeholder->OriginalClassName() : Component->ClassName());
+    TRVXString NewName = FModule.GetUniqueCompName(Placeholder ? Placeholder->OriginalClassName()
+                                                               : Component->ClassName());
     FReaderNameReplaces->Add(Name, NewName);
     Name = NewName;
 }
 
-void TRVXModule::ReaderReferenceName(TReader*, std::string& Name) {
+void TRVXModulePrivate::ReaderReferenceName(TReader*, std::string& Name) {
     if (!FReaderNameReplaces)
         return;
     int Index = FReaderNameReplaces->IndexOf(Name);

@@ -2,8 +2,8 @@
 // queries that supply frame modules and new frames, and the writer hook that stores a frame as
 // its differences from its frame module.
 #include "ModuleMessages.h"
+#include "ModulePrivate.h"
 #include "ModuleStreamMessages.h"
-#include "RVXDsgModule.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ TWriterDummyAncestor* WriterDummyAncestor() {
 }
 
 TRVXString TRVXModule::GetFrameModuleName(TComponent* AFrame) const {
-    for (const auto& Item : FFramesMap)
+    for (const auto& Item : FPrivate->FFramesMap)
         if (Item->Frame == AFrame)
             return Item->ModuleName;
     // The class's own name: while a write replaces class names, other frames of the class must
@@ -24,17 +24,17 @@ TRVXString TRVXModule::GetFrameModuleName(TComponent* AFrame) const {
 void TRVXModule::SetFrameModuleName(TComponent* AFrame, const TRVXString& AValue) {
     if (AValue == GetFrameModuleName(AFrame))
         return;
-    RemoveFrameOf(AFrame);
-    AddFrame(AFrame, AValue);
+    FPrivate->RemoveFrameOf(AFrame);
+    FPrivate->AddFrame(AFrame, AValue);
 }
 
-void TRVXModule::AddFrame(TComponent* AFrame, const TRVXString& AModuleName) {
+void TRVXModulePrivate::AddFrame(TComponent* AFrame, const TRVXString& AModuleName) {
     RVX_ASSERT(!AModuleName.empty(), SRVXFrameMapNameEmpty, SRVXModuleUnit);
     FFramesMap.push_back(std::make_unique<TFrameMapItem>(AFrame, AModuleName));
     WatchIfNeeded(AFrame);
 }
 
-bool TRVXModule::HasFrameEntry(TComponent* AComponent) const {
+bool TRVXModulePrivate::HasFrameEntry(TComponent* AComponent) const {
     return std::any_of(FFramesMap.begin(), FFramesMap.end(),
                        [&](const auto& Item) { return Item->Frame == AComponent; });
 }
@@ -43,38 +43,39 @@ TComponent* TRVXModule::InsertFrame(const TRVXString& AFrameModuleName) {
     RequireRoot();
     RVX_ASSERT(!AFrameModuleName.empty(), SRVXFrameModuleNameEmpty, SRVXModuleUnit);
     TComponent* Frame = nullptr;
-    if (QueryFrameBase(AFrameModuleName, FRoot, Frame) && Frame)
+    if (FPrivate->QueryFrameBase(AFrameModuleName, FPrivate->FRoot, Frame) && Frame)
         return Frame;
     throw ERVXModule(SRVXFrameModuleNotFound, {AFrameModuleName});
 }
 
-bool TRVXModule::QueryFrameModule(const TRVXString& AName, TRVXModule*& AModule) {
+bool TRVXModulePrivate::QueryFrameModule(const TRVXString& AName, TRVXModule*& AModule) {
     auto Context = std::make_unique<TRVXModuleFrameContext>();
-    Context->FOwnedModule = this;
+    Context->FOwnedModule = &FModule;
     Context->FQueryKind = fqkGetModule;
     Context->FFrameModuleName = AName;
-    OnQueryFrameData(this, AName, fqkGetModule, Context.get());
+    FModule.OnQueryFrameData(&FModule, AName, fqkGetModule, Context.get());
     AModule = Context->FResultFrameModule;
     return Context->FHandled;
 }
 
-bool TRVXModule::QueryFrameBase(const TRVXString& AName, TComponent* AOwner, TComponent*& AFrame) {
+bool TRVXModulePrivate::QueryFrameBase(const TRVXString& AName, TComponent* AOwner,
+                                       TComponent*& AFrame) {
     auto Context = std::make_unique<TRVXModuleFrameContext>();
-    Context->FOwnedModule = this;
+    Context->FOwnedModule = &FModule;
     Context->FQueryKind = fqkLoadBase;
     Context->FFrameModuleName = AName;
     Context->FFrameOwner = AOwner;
-    OnQueryFrameData(this, AName, fqkLoadBase, Context.get());
+    FModule.OnQueryFrameData(&FModule, AName, fqkLoadBase, Context.get());
     AFrame = Context->FResultFrame;
     return Context->FHandled;
 }
 
-void TRVXModule::WriterFindAncestor(TWriter*, TComponent* Component, const std::string&,
-                                    TComponent*& Ancestor, TComponent*& RootAncestor) {
+void TRVXModulePrivate::WriterFindAncestor(TWriter*, TComponent* Component, const std::string&,
+                                           TComponent*& Ancestor, TComponent*& RootAncestor) {
     if (Component == FRoot)
         return;
     if (Component->ComponentState().Contains(csInline)) {
-        TRVXString ModuleName = GetFrameModuleName(Component);
+        TRVXString ModuleName = FModule.GetFrameModuleName(Component);
         if (!Ancestor) {
             TRVXModule* FrameModule = nullptr;
             TComponent* Base = nullptr;

@@ -1,10 +1,10 @@
 // The module's event handler records and frame map as the root's lifecycle clears them.
-#include "RVXDsgModule.h"
+#include "ModulePrivate.h"
 
 #include <algorithm>
 
 // Unbinds every property that used a record (while the root lives on), then drops all records.
-void TRVXModule::ClearEventHandlers() {
+void TRVXModulePrivate::ClearEventHandlers() {
     if (FRoot && !FRoot->ComponentState().Contains(csDestroying) && !FEventHandlers.empty())
         ForEachBoundEvent([this](TPersistent* Instance, PPropInfo PropInfo, TEventHandler*) {
             FTraits->SetEventProp(Instance, PropInfo, nullptr);
@@ -21,21 +21,21 @@ void TRVXModule::ClearEventHandlers() {
         WatchIfNeeded(Owner);
 }
 
-void TRVXModule::DeleteEventHandlersOf(TComponent* AOwner) {
+void TRVXModulePrivate::DeleteEventHandlersOf(TComponent* AOwner) {
     FTraits->ClearEventHandlers(AOwner);
     for (size_t I = FEventHandlers.size(); I-- > 0;)
         if (FEventHandlers[I]->Owner == AOwner)
             DeleteEventHandler(FEventHandlers[I].get());
 }
 
-void TRVXModule::ClearFramesMap() {
+void TRVXModulePrivate::ClearFramesMap() {
     std::vector<std::unique_ptr<TFrameMapItem>> Items;
     Items.swap(FFramesMap);
     for (const auto& Item : Items)
         WatchIfNeeded(Item->Frame);
 }
 
-void TRVXModule::RemoveFrameOf(TComponent* AComponent) {
+void TRVXModulePrivate::RemoveFrameOf(TComponent* AComponent) {
     auto It = std::find_if(FFramesMap.begin(), FFramesMap.end(),
                            [&](const auto& Item) { return Item->Frame == AComponent; });
     if (It == FFramesMap.end())

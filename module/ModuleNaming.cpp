@@ -1,13 +1,13 @@
 // Unique and valid component names, and component references by name.
 #include "ModuleMessages.h"
-#include "RVXDsgModule.h"
+#include "ModulePrivate.h"
 
 #include "objects/ComponentNaming.h"
 
 #include "rtl/Identifiers.h"
 
 bool TRVXModule::IsUniqueCompName(const TRVXString& AName) const {
-    return !FRoot || !FRoot->FindComponent(AName);
+    return !FPrivate->FRoot || !FPrivate->FRoot->FindComponent(AName);
 }
 
 bool TRVXModule::IsValidCompName(TComponent* AComponent, const TRVXString& AName,
@@ -37,11 +37,11 @@ TRVXString TRVXModule::GetUniqueCompName(const TRVXString& ABaseName) {
         return Result;
     // The same answer as trying Stem1, Stem2, ... with IsUniqueCompName, without the trying.
     const std::string Stem = UniqueNameStem(ABaseName);
-    return NumberedName(Stem, FNameIndex.LowestFreeNumber(Stem));
+    return NumberedName(Stem, FPrivate->FNameIndex.LowestFreeNumber(Stem));
 }
 
 TComponent* TRVXModule::GetCompRef(const TRVXString& ACompName) {
-    TComponent* Result = FRoot ? FRoot->FindComponent(ACompName) : nullptr;
+    TComponent* Result = FPrivate->FRoot ? FPrivate->FRoot->FindComponent(ACompName) : nullptr;
     OnGetCompRef(this, ACompName, Result);
     return Result;
 }
@@ -53,8 +53,8 @@ TRVXString TRVXModule::GetCompRefName(TComponent* AComponent) {
 }
 
 void TRVXModule::GetCompRefList(TComponentClass AClass, TList* AResult) {
-    if (FRoot && AClass)
-        for (TComponent* Owned : FRoot->ComponentList())
+    if (FPrivate->FRoot && AClass)
+        for (TComponent* Owned : FPrivate->FRoot->ComponentList())
             if (Owned->InheritsFrom(AClass))
                 AResult->Add(Owned);
     OnGetCompRefList(this, AClass, AResult);

@@ -1,6 +1,6 @@
 // Loading with placeholders: the option, the report of what was kept, and the baselines that let
 // a save write unchanged parts back as they were read.
-#include "RVXDsgModule.h"
+#include "ModulePrivate.h"
 
 #include "classes/MemoryStream.h"
 #include "classes/StreamImage.h"
@@ -10,10 +10,18 @@
 #include <set>
 #include <vector>
 
+bool TRVXModule::Placeholders() const {
+    return FPrivate->FPlaceholders;
+}
+
 void TRVXModule::SetPlaceholders(bool Value) {
     if (Value)
         RegisterControlPlaceholders();
-    FPlaceholders = Value;
+    FPrivate->FPlaceholders = Value;
+}
+
+const std::vector<TKeptPart>& TRVXModule::KeptParts() const {
+    return FPrivate->FKeptParts;
 }
 
 namespace {
@@ -30,7 +38,7 @@ void CollectNewImages(TComponent* AOwner, std::vector<TStreamImage*>& AImages) {
 // A paste changes what it read before anyone sees it (new names, a place one grid step away,
 // the next tab order), so its components compare with what the clipboard said: those changes
 // are written as they are now. A load compares with what was set right after reading.
-void TRVXModule::EndKeepingPaste(const TReader& AReader) {
+void TRVXModulePrivate::EndKeepingPaste(const TReader& AReader) {
     std::vector<TStreamImage*> Pasted;
     if (AReader.KeepUnknown())
         CollectNewImages(FRoot, Pasted);
@@ -39,7 +47,7 @@ void TRVXModule::EndKeepingPaste(const TReader& AReader) {
         Image->TakeReadValuesIntoBaseline();
 }
 
-void TRVXModule::EndKeepingRead(const TReader& AReader) {
+void TRVXModulePrivate::EndKeepingRead(const TReader& AReader) {
     if (!AReader.KeepUnknown()) {
         FKeptParts.clear();
         return;
@@ -48,14 +56,14 @@ void TRVXModule::EndKeepingRead(const TReader& AReader) {
     TMemoryStream Scratch;
     WriteRoot(Scratch, true);
     if (!FKeptParts.empty())
-        OnPartsKept(this);
+        FModule.OnPartsKept(&FModule);
 }
 
 TRVXString TRVXModule::KeptPartsSummary() const {
     // Class name -> components kept as placeholders; "Class.Property" once each.
     std::map<TRVXString, int> Classes;
     std::set<TRVXString> Properties;
-    for (const TKeptPart& Part : FKeptParts) {
+    for (const TKeptPart& Part : FPrivate->FKeptParts) {
         if (Part.Property.empty())
             ++Classes[Part.ClassName];
         else

@@ -1,72 +1,88 @@
 // The module's lifetime, its root and the notifiers that hear about the root.
 #include "ModuleMessages.h"
-#include "RVXDsgModule.h"
+#include "ModulePrivate.h"
 #include "RootGeometry.h"
 
 TRVXModule::TRVXModule(TComponent* AOwner)
-    : TComponent(AOwner), FNotifiers(std::make_unique<TListenerList<IRVXModuleNotifier>>()) {
-    RegisterCompChangeNotification(this, MakeEvent<&TRVXModule::CompsChanged>(this));
+    : TComponent(AOwner), FPrivate(std::make_unique<TRVXModulePrivate>(*this)) {
+    RegisterCompChangeNotification(this,
+                                   MakeEvent<&TRVXModulePrivate::CompsChanged>(FPrivate.get()));
 }
 
 TRVXModule::~TRVXModule() {
-    // Also when deleted without Free.
-    Teardown();
+    // Also when deleted without Free: the whole destruction runs here, while the private part
+    // lives, so whoever hears of it (a designer unregistering its notifier) finds the module whole.
+    TRVXModule::BeforeDestruction();
 }
 
 void TRVXModule::BeforeDestruction() {
-    Teardown();
+    FPrivate->Teardown();
     TComponent::BeforeDestruction();
 }
 
-void TRVXModule::Teardown() {
+void TRVXModulePrivate::Teardown() {
     if (FTornDown)
         return;
     FTornDown = true;
-    Destroying();
-    UnregisterCompChangeNotification(this);
-    SetRoot(nullptr);
+    FModule.Destroying();
+    UnregisterCompChangeNotification(&FModule);
+    FModule.SetRoot(nullptr);
     ClearEventHandlers();
     ClearFramesMap();
     FNotifiers.reset();
 }
 
+TComponent* TRVXModule::Root() const {
+    return FPrivate->FRoot;
+}
+
 void TRVXModule::SetRoot(TComponent* Value) {
-    if (Value == FRoot)
+    if (Value == FPrivate->FRoot)
         return;
-    ClearEventHandlers();
-    ClearFramesMap();
-    if (FRoot)
-        FRoot->RemoveFreeNotification(this);
-    FRoot = Value;
-    FNameIndex.Attach(FRoot);
-    if (FRoot)
-        FRoot->FreeNotification(this);
+    FPrivate->ClearEventHandlers();
+    FPrivate->ClearFramesMap();
+    if (FPrivate->FRoot)
+        FPrivate->FRoot->RemoveFreeNotification(this);
+    FPrivate->FRoot = Value;
+    FPrivate->FNameIndex.Attach(FPrivate->FRoot);
+    if (FPrivate->FRoot)
+        FPrivate->FRoot->FreeNotification(this);
     DoRootChange();
 }
 
+const TRVXString& TRVXModule::ModuleName() const {
+    return FPrivate->FModuleName;
+}
+
 void TRVXModule::SetModuleName(const TRVXString& Value) {
-    if (Value != FModuleName)
-        FModuleName = Value;
+    if (Value != FPrivate->FModuleName)
+        FPrivate->FModuleName = Value;
+}
+
+TRVXModuleState TRVXModule::State() const {
+    return FPrivate->FState;
 }
 
 void TRVXModule::AddNotifier(IRVXModuleNotifier* ANotifier) {
-    if (FNotifiers)
-        FNotifiers->Add(ANotifier);
+    if (FPrivate->FNotifiers)
+        FPrivate->FNotifiers->Add(ANotifier);
 }
 
 void TRVXModule::RemoveNotifier(IRVXModuleNotifier* ANotifier) {
-    if (FNotifiers)
-        FNotifiers->Remove(ANotifier);
+    if (FPrivate->FNotifiers)
+        FPrivate->FNotifiers->Remove(ANotifier);
 }
 
 void TRVXModule::DoRootChange() {
-    if (FNotifiers)
-        FNotifiers->ForEach([this](IRVXModuleNotifier* Notifier) { Notifier->RootChange(this); });
+    if (FPrivate->FNotifiers)
+        FPrivate->FNotifiers->ForEach(
+            [this](IRVXModuleNotifier* Notifier) { Notifier->RootChange(this); });
 }
 
 void TRVXModule::DoRootReloaded() {
-    if (FNotifiers)
-        FNotifiers->ForEach([this](IRVXModuleNotifier* Notifier) { Notifier->RootReloaded(this); });
+    if (FPrivate->FNotifiers)
+        FPrivate->FNotifiers->ForEach(
+            [this](IRVXModuleNotifier* Notifier) { Notifier->RootReloaded(this); });
 }
 
 void TRVXModule::DoCompsModified() {
@@ -77,24 +93,24 @@ void TRVXModule::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation != opRemove || AComponent == this || !AComponent)
         return;
-    if (AComponent == FRoot)
+    if (AComponent == FPrivate->FRoot)
         SetRoot(nullptr);
     else
-        DeleteEventHandlersOf(AComponent);
-    RemoveFrameOf(AComponent);
+        FPrivate->DeleteEventHandlersOf(AComponent);
+    FPrivate->RemoveFrameOf(AComponent);
 }
 
-void TRVXModule::CompsChanged(TObject* Sender, TList* AChangedComps) {
-    if (Sender == this || !FRoot || !AChangedComps)
+void TRVXModulePrivate::CompsChanged(TObject* Sender, TList* AChangedComps) {
+    if (Sender == &FModule || !FRoot || !AChangedComps)
         return;
     for (void* Item : *AChangedComps)
         if (IsOwnedByRoot(dynamic_cast<TPersistent*>(static_cast<TObject*>(Item)))) {
-            DoCompsModified();
+            FModule.DoCompsModified();
             return;
         }
 }
 
-bool TRVXModule::IsOwnedByRoot(TPersistent* APersistent) const {
+bool TRVXModulePrivate::IsOwnedByRoot(TPersistent* APersistent) const {
     for (TPersistent* P = APersistent; P; P = P->GetOwner())
         if (P == FRoot)
             return true;
@@ -102,17 +118,17 @@ bool TRVXModule::IsOwnedByRoot(TPersistent* APersistent) const {
 }
 
 void TRVXModule::RequireRoot() const {
-    RVX_ASSERT(FRoot, SRVXRootNotAssigned, SRVXModuleUnit);
+    RVX_ASSERT(FPrivate->FRoot, SRVXRootNotAssigned, SRVXModuleUnit);
 }
 
 TPoint TRVXModule::ClientToScreen(const TPoint& APoint) const {
     RequireRoot();
-    return RootClientToScreen(FRoot, APoint);
+    return RootClientToScreen(FPrivate->FRoot, APoint);
 }
 
 TPoint TRVXModule::ScreenToClient(const TPoint& APoint) const {
     RequireRoot();
-    return RootScreenToClient(FRoot, APoint);
+    return RootScreenToClient(FPrivate->FRoot, APoint);
 }
 
 void TRVXModule::Publish(TPublisher<TRVXModule>& P) {

@@ -2,8 +2,8 @@
 // (levels, state, hooks) that the clipboard shares.
 #include "AtExit.h"
 #include "ModuleMessages.h"
+#include "ModulePrivate.h"
 #include "ModuleStreamMessages.h"
-#include "RVXDsgModule.h"
 
 #include "classes/AtomicFile.h"
 #include "classes/FileStream.h"
@@ -13,19 +13,19 @@ void TRVXModule::SaveToStream(TStream& AStream, TStreamOriginalFormat AFormat) {
     RequireRoot();
     if (AFormat == sofUnknown || AFormat == sofText) {
         TMemoryStream Binary;
-        WriteRoot(Binary);
+        FPrivate->WriteRoot(Binary);
         Binary.SetPosition(0);
         ObjectBinaryToText(Binary, AStream);
         return;
     }
     // The header names the root's real class, even when the body uses ModuleName.
     Int64 FixupInfo = 0;
-    AStream.WriteResourceHeader(FRoot->ClassType()->OwnClassName(), FixupInfo);
-    WriteRoot(AStream);
+    AStream.WriteResourceHeader(FPrivate->FRoot->ClassType()->OwnClassName(), FixupInfo);
+    FPrivate->WriteRoot(AStream);
     AStream.FixupResourceHeader(FixupInfo);
 }
 
-void TRVXModule::WriteRoot(TStream& AStream, bool ACaptureBaseline) {
+void TRVXModulePrivate::WriteRoot(TStream& AStream, bool ACaptureBaseline) {
     TWriter Writer(AStream, 4096);
     Writer.SetCaptureBaseline(ACaptureBaseline);
     BeginWrite(&Writer);
@@ -47,14 +47,14 @@ void TRVXModule::LoadFromStream(TStream& AStream) {
     } else {
         AStream.ReadResHeader();
     }
-    FRoot->DestroyComponents();
-    ClearEventHandlers();
-    ClearFramesMap();
-    ReadRoot(*Source);
+    FPrivate->FRoot->DestroyComponents();
+    FPrivate->ClearEventHandlers();
+    FPrivate->ClearFramesMap();
+    FPrivate->ReadRoot(*Source);
     DoRootReloaded();
 }
 
-void TRVXModule::ReadRoot(TStream& AStream) {
+void TRVXModulePrivate::ReadRoot(TStream& AStream) {
     TReader Reader(AStream, 4096);
     // An image of an earlier load with placeholders on is not this file's.
     SetStreamImage(FRoot, nullptr);
@@ -77,24 +77,33 @@ void TRVXModule::LoadFromFile(const TRVXString& AFileName) {
     LoadFromStream(File);
 }
 
-TComponent* TRVXModule::BeginRead(TComponent* AEventOwner, TReader* AReader) {
+int TRVXModule::ReadLevel() const {
+    return FPrivate->FReadLevel;
+}
+
+int TRVXModule::WriteLevel() const {
+    return FPrivate->FWriteLevel;
+}
+
+TComponent* TRVXModulePrivate::BeginRead(TComponent* AEventOwner, TReader* AReader) {
     if (FReadLevel == 0)
         FState.Include(msReading);
     TComponent* Previous = FReadingEventOwner;
     FReadingEventOwner = AEventOwner;
-    AReader->OnSetName = MakeEvent<&TRVXModule::ReaderSetName>(this);
-    AReader->OnReferenceName = MakeEvent<&TRVXModule::ReaderReferenceName>(this);
-    AReader->OnError = MakeEvent<&TRVXModule::ReaderError>(this);
-    AReader->OnFindComponentInstance = MakeEvent<&TRVXModule::ReaderFindComponentInstance>(this);
-    AReader->OnFindComponentClass = MakeEvent<&TRVXModule::ReaderFindComponentClass>(this);
-    AReader->OnCreateComponent = MakeEvent<&TRVXModule::ReaderCreateComponent>(this);
+    AReader->OnSetName = MakeEvent<&TRVXModulePrivate::ReaderSetName>(this);
+    AReader->OnReferenceName = MakeEvent<&TRVXModulePrivate::ReaderReferenceName>(this);
+    AReader->OnError = MakeEvent<&TRVXModulePrivate::ReaderError>(this);
+    AReader->OnFindComponentInstance =
+        MakeEvent<&TRVXModulePrivate::ReaderFindComponentInstance>(this);
+    AReader->OnFindComponentClass = MakeEvent<&TRVXModulePrivate::ReaderFindComponentClass>(this);
+    AReader->OnCreateComponent = MakeEvent<&TRVXModulePrivate::ReaderCreateComponent>(this);
     AReader->SetKeepUnknown(FPlaceholders);
     FTraits->BeforeRead(FReadLevel, AReader);
     ++FReadLevel;
     return Previous;
 }
 
-void TRVXModule::EndRead(TComponent* APreviousEventOwner) {
+void TRVXModulePrivate::EndRead(TComponent* APreviousEventOwner) {
     --FReadLevel;
     FTraits->AfterRead(FReadLevel);
     FReadingEventOwner = APreviousEventOwner;
@@ -102,10 +111,10 @@ void TRVXModule::EndRead(TComponent* APreviousEventOwner) {
         FState.Exclude(msReading);
 }
 
-void TRVXModule::BeginWrite(TWriter* AWriter) {
+void TRVXModulePrivate::BeginWrite(TWriter* AWriter) {
     if (FWriteLevel == 0)
         FState.Include(msWriting);
-    AWriter->OnFindAncestor = MakeEvent<&TRVXModule::WriterFindAncestor>(this);
+    AWriter->OnFindAncestor = MakeEvent<&TRVXModulePrivate::WriterFindAncestor>(this);
     try {
         FTraits->BeforeWrite(FWriteLevel, AWriter);
         if (FWriteLevel == 0 && !FModuleName.empty())
@@ -119,7 +128,7 @@ void TRVXModule::BeginWrite(TWriter* AWriter) {
     ++FWriteLevel;
 }
 
-void TRVXModule::EndWrite() {
+void TRVXModulePrivate::EndWrite() {
     --FWriteLevel;
     FTraits->AfterWrite(FWriteLevel);
     if (FWriteLevel != 0)
@@ -131,22 +140,24 @@ void TRVXModule::EndWrite() {
     FState.Exclude(msWriting);
 }
 
-void TRVXModule::ReaderError(TReader*, const std::string& Message, bool& Handled) {
-    OnLoadError(this, Message, Handled);
+void TRVXModulePrivate::ReaderError(TReader*, const std::string& Message, bool& Handled) {
+    FModule.OnLoadError(&FModule, Message, Handled);
 }
 
-void TRVXModule::ReaderFindComponentInstance(TReader*, const std::string& Name,
-                                             TComponent*& Instance) {
-    OnGetLoadingCompRef(this, Name, Instance);
+void TRVXModulePrivate::ReaderFindComponentInstance(TReader*, const std::string& Name,
+                                                    TComponent*& Instance) {
+    FModule.OnGetLoadingCompRef(&FModule, Name, Instance);
 }
 
-void TRVXModule::ReaderFindComponentClass(TReader*, const std::string& ClassName, TClass& Class) {
+void TRVXModulePrivate::ReaderFindComponentClass(TReader*, const std::string& ClassName,
+                                                 TClass& Class) {
     Class = TReaderUnknownMark::StaticClass();
     FCreateCompClassName = ClassName;
 }
 
 // An unknown class may be a frame module the host can load; otherwise the load fails here.
-void TRVXModule::ReaderCreateComponent(TReader* Reader, TClass Class, TComponent*& Component) {
+void TRVXModulePrivate::ReaderCreateComponent(TReader* Reader, TClass Class,
+                                              TComponent*& Component) {
     if (Class != TReaderUnknownMark::StaticClass())
         return;
     TComponent* Frame = nullptr;

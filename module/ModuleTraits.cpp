@@ -2,6 +2,8 @@
 // classes of inline frames under it) a method table that ends with one entry per handler record,
 // so the writer names handler ids; class names are replaced through the meta-object. Both are
 // given back when the outermost write ends.
+#include "ModuleTraits.h"
+#include "EventIterator.h"
 #include "RVXDsgModule.h"
 
 #include "rtl/PropAccess.h"

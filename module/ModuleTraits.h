@@ -4,7 +4,7 @@
 // and give every class back what it had when the write ends, also when it fails.
 #pragma once
 
-#include "ModuleEvents.h"
+#include "EventHandler.h"
 
 #include "classes/Reader.h"
 #include "classes/Writer.h"

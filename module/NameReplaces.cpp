@@ -1,5 +1,5 @@
 // The name replacement table of one clipboard load.
-#include "ModuleStreamTypes.h"
+#include "ModuleStreamRecords.h"
 
 #include "classes/List.h"
 

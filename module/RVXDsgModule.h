@@ -7,25 +7,21 @@
 #include "CompChangeRegistry.h"
 #include "ModuleEvents.h"
 #include "ModuleStreamTypes.h"
-#include "ModuleTraits.h"
-#include "UniqueNameIndex.h"
-
-#include "objects/ListenerList.h"
 
 #include "classes/Component.h"
 #include "classes/List.h"
 #include "classes/NotifyEvent.h"
 #include "classes/Reader.h"
 #include "classes/StreamFormat.h"
-#include "classes/Writer.h"
 #include "rtl/Types.h"
 
-#include <map>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+class IModuleTraits; // ModuleTraits.h
+class TEventHandler; // EventHandler.h
 class TRVXModule;
+class TRVXModulePrivate; // the module's own (ModulePrivate.h)
 
 RVX_EXCEPTION(ERVXModule, Exception);
 
@@ -67,15 +63,15 @@ public:
     ~TRVXModule() override;
     // Unregisters from the component-change registry and lets the root go (notifiers hear
     // RootChange) before the inherited destruction; the notifier list is gone by then, so late
-    // RemoveNotifier calls are harmless.
+    // RemoveNotifier calls are harmless. A plain delete runs it as well.
     void BeforeDestruction() override;
 
     // The designed root; the module watches it for destruction but does not own it.
-    TComponent* Root() const { return FRoot; }
+    TComponent* Root() const;
     void SetRoot(TComponent* Value);
-    const TRVXString& ModuleName() const { return FModuleName; }
+    const TRVXString& ModuleName() const;
     void SetModuleName(const TRVXString& Value);
-    TRVXModuleState State() const { return FState; }
+    TRVXModuleState State() const;
 
     void AddNotifier(IRVXModuleNotifier* ANotifier);
     void RemoveNotifier(IRVXModuleNotifier* ANotifier);
@@ -129,8 +125,8 @@ public:
     void HookEvents();
 
     // The handler records, in creation order.
-    int EventHandlerCount() const { return static_cast<int>(FEventHandlers.size()); }
-    TEventHandler* EventHandlers(int Index) const { return FEventHandlers.at(Index).get(); }
+    int EventHandlerCount() const;
+    TEventHandler* EventHandlers(int Index) const;
     TEventHandler* FindEventHandler(TComponent* AOwner, const TRVXString& AName) const;
     TEventHandler* FindEventHandlerById(int32_t AId) const;
     TEventHandler* GetOrCreateEventHandler(TComponent* AOwner, const TRVXString& AName);
@@ -140,8 +136,8 @@ public:
     // True for the root and for inline frames owned through inline frames by the root.
     bool IsValidEventHandlerOwner(TComponent* AOwner) const;
     // The owner handlers read from a stream get.
-    TComponent* ReadingEventOwner() const { return FReadingEventOwner; }
-    IModuleTraits* Traits() const { return FTraits.get(); }
+    TComponent* ReadingEventOwner() const;
+    IModuleTraits* Traits() const;
 
     // ---- Streaming ----
     // sofUnknown and sofText write the text form; every other format the resource-wrapped binary.
@@ -152,19 +148,19 @@ public:
     // previous file as it was.
     void SaveToFile(const TRVXString& AFileName, TStreamOriginalFormat AFormat);
     void LoadFromFile(const TRVXString& AFileName);
-    int ReadLevel() const { return FReadLevel; }
-    int WriteLevel() const { return FWriteLevel; }
+    int ReadLevel() const;
+    int WriteLevel() const;
 
     // ---- Placeholders ----
     // Off by default. On, a load or paste keeps what the program cannot show instead of failing:
     // components of unknown classes become placeholders (a control placeholder when the stream
     // gives them a size or children, else a non-visual one), properties no class takes are kept
     // as read, and a save writes every part that was not changed back byte for byte.
-    bool Placeholders() const { return FPlaceholders; }
+    bool Placeholders() const;
     void SetPlaceholders(bool Value);
     // What the last load or paste kept (empty with placeholders off): per part its component,
     // the class name of the stream, the property (empty for a whole component) and why.
-    const std::vector<TKeptPart>& KeptParts() const { return FKeptParts; }
+    const std::vector<TKeptPart>& KeptParts() const;
     // The same for a person: the class names kept as placeholders, then the properties kept as
     // read; empty when nothing was kept.
     TRVXString KeptPartsSummary() const;
@@ -206,70 +202,8 @@ protected:
     void RequireRoot() const;
 
 private:
-    // What the module registers in the component-change registry.
-    void CompsChanged(TObject* Sender, TList* AChangedComps);
-    bool IsOwnedByRoot(TPersistent* APersistent) const;
-    void Teardown();
-
-    // Records of the event binding and the frame map; they start empty and are filled by the
-    // module's streaming and event binding.
-    void ClearEventHandlers();
-    void DeleteEventHandlersOf(TComponent* AOwner);
-    void ClearFramesMap();
-    void RemoveFrameOf(TComponent* AComponent);
-
-    // ---- Event handler binding, streaming, frames and clipboard ----
-    void DeleteEventHandler(TEventHandler* AHandler);
-    void UnbindAll(TEventHandler* AHandler);
-    void WatchIfNeeded(TComponent* AComponent);
-    void
-    ForEachBoundEvent(const std::function<void(TPersistent*, PPropInfo, TEventHandler*)>& AProc);
-    // BeginRead answers the previous handler owner, which EndRead puts back.
-    TComponent* BeginRead(TComponent* AEventOwner, TReader* AReader);
-    void EndRead(TComponent* APreviousEventOwner);
-    void BeginWrite(TWriter* AWriter);
-    void EndWrite();
-    void ReadRoot(TStream& AStream);
-    // Capturing: what is written becomes the baseline of components read with placeholders on.
-    void WriteRoot(TStream& AStream, bool ACaptureBaseline = false);
-    // After a read with placeholders on: the report, and the baselines of what was read.
-    void EndKeepingRead(const TReader& AReader);
-    void EndKeepingPaste(const TReader& AReader);
-    void ReaderError(TReader* Reader, const std::string& Message, bool& Handled);
-    void ReaderFindComponentInstance(TReader* Reader, const std::string& Name,
-                                     TComponent*& Instance);
-    void ReaderFindComponentClass(TReader* Reader, const std::string& ClassName, TClass& Class);
-    void ReaderCreateComponent(TReader* Reader, TClass Class, TComponent*& Component);
-    void ReaderSetName(TReader* Reader, TComponent* Component, std::string& Name);
-    void ReaderReferenceName(TReader* Reader, std::string& Name);
-    void WriterFindAncestor(TWriter* Writer, TComponent* Component, const std::string& Name,
-                            TComponent*& Ancestor, TComponent*& RootAncestor);
-    bool QueryFrameModule(const TRVXString& AName, TRVXModule*& AModule);
-    bool QueryFrameBase(const TRVXString& AName, TComponent* AOwner, TComponent*& AFrame);
-    void AddFrame(TComponent* AFrame, const TRVXString& AModuleName);
-    bool HasFrameEntry(TComponent* AComponent) const;
-
-    int FReadLevel = 0;
-    int FWriteLevel = 0;
-    TComponent* FReadingEventOwner = nullptr;
-    TRVXString FCreateCompClassName;
-    std::unique_ptr<IModuleTraits> FTraits = std::make_unique<TWin32Traits>(this);
-    std::vector<std::unique_ptr<TFrameMapItem>> FFramesMap;
-    std::vector<TComponent*> FAncestoredComps;
-    std::vector<std::unique_ptr<TEventHandler>> FEventHandlers;
-    std::map<std::pair<TComponent*, TRVXString>, TEventHandler*> FHandlersByOwnerName;
-    std::unordered_map<int32_t, TEventHandler*> FHandlersById;
-    std::unordered_map<TComponent*, int> FHandlerCountByOwner;
-    uint16_t FNextEventHandlerId = 1;
-    std::unique_ptr<TNameReplaces> FReaderNameReplaces;
-    bool FPlaceholders = false;
-    std::vector<TKeptPart> FKeptParts;
-    // ---- end of event binding, streaming, frames and clipboard ----
-
-    TRVXModuleState FState;
-    TComponent* FRoot = nullptr;
-    TRVXString FModuleName;
-    std::unique_ptr<TListenerList<IRVXModuleNotifier>> FNotifiers;
-    TUniqueNameIndex FNameIndex;
-    bool FTornDown = false;
+    // Everything else of the module: its root and records, and the work on them (ModulePrivate.h).
+    // A friend, because it calls the protected hooks above.
+    friend class TRVXModulePrivate;
+    std::unique_ptr<TRVXModulePrivate> FPrivate;
 };

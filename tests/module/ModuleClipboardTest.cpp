@@ -2,6 +2,8 @@
 // with clashing names replaced and references among the pasted copies redirected to them.
 #include "ModuleStreamingFixtures.h"
 
+#include "module/ModuleStreamRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,6 +2,8 @@
 // validity, rename, validation and hooking, and the walk that reaches every event under a root.
 #include "ModuleStreamingFixtures.h"
 
+#include "module/EventHandler.h"
+
 #include "rtl/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,8 @@
 // placeholders.
 #include "ModuleStreamingFixtures.h"
 
+#include "module/EventHandler.h"
+
 #include "classes/Placeholder.h"
 #include "rtl/Exceptions.h"
 

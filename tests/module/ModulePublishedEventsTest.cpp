@@ -2,6 +2,8 @@
 // methods is saved and read back with them, and the read module calls the host through them.
 #include "ModuleStreamingFixtures.h"
 
+#include "classes/Writer.h"
+
 #include <gtest/gtest.h>
 
 namespace {

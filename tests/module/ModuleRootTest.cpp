@@ -103,7 +103,10 @@ TEST_F(ModuleRootTest, NotifiersMayUnregisterWhileCalled) {
     EXPECT_EQ(Log, (std::vector<std::string>{"First RootChange Form2", "Third RootChange Form2"}));
 }
 
-TEST_F(ModuleRootTest, DestroyingTheModuleLetsTheRootGoFirst) {
+// Free, or a plain delete: the module goes the same way.
+struct ModuleDestructionTest : ModuleRootTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(ModuleDestructionTest, DestroyingTheModuleLetsTheRootGoFirst) {
     TOwnedPtr<TModuleWatcher> Watcher(TModuleWatcher::Create(nullptr));
     Watcher->Watch(Module, &Second);
     Module->SetRoot(Root.get());
@@ -113,14 +116,21 @@ TEST_F(ModuleRootTest, DestroyingTheModuleLetsTheRootGoFirst) {
     First.React = [&] {
         Module->RemoveNotifier(&First);
     };
-    Module->Free();
+    if (GetParam())
+        Module->Free();
+    else
+        delete Module;
     EXPECT_EQ(Log, (std::vector<std::string>{"First RootChange -", "Second RootChange -"}));
     EXPECT_TRUE(Watcher->Heard);
+    EXPECT_EQ(Host->ComponentCount(), 0);
     // The root no longer knows the module: destroying it reaches nobody.
     Log.clear();
     Root.reset();
     EXPECT_TRUE(Log.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(FreeOrDelete, ModuleDestructionTest, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "Free" : "Delete"; });
 
 TEST_F(ModuleRootTest, PointConversionsNeedARoot) {
     for (auto Convert : {&TRVXModule::ClientToScreen, &TRVXModule::ScreenToClient}) {

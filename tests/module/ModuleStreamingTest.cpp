@@ -3,6 +3,8 @@
 // failed save does not destroy.
 #include "ModuleStreamingFixtures.h"
 
+#include "module/ModuleTraits.h"
+
 #include "classes/FileStream.h"
 #include "rtl/Exceptions.h"
 
