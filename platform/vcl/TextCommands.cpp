@@ -38,16 +38,28 @@ bool CanRunTextCommand(const ITextCommandTarget& Target, TTextCommand Command) {
 }
 
 void RunTextCommand(ITextCommandTarget& Target, TTextCommand Command) {
-    // In the order of TTextCommand.
-    static constexpr void (ITextCommandTarget::*Actions[])() = {
-        &ITextCommandTarget::Undo,
-        &ITextCommandTarget::CutToClipboard,
-        &ITextCommandTarget::CopyToClipboard,
-        &ITextCommandTarget::PasteFromClipboard,
-        &ITextCommandTarget::ClearSelection,
-        &ITextCommandTarget::SelectAll};
-    if (CanRunTextCommand(Target, Command))
-        (Target.*Actions[static_cast<size_t>(Command)])();
+    if (!CanRunTextCommand(Target, Command))
+        return;
+    switch (Command) {
+    case TTextCommand::Undo:
+        Target.Undo();
+        break;
+    case TTextCommand::Cut:
+        Target.CutToClipboard();
+        break;
+    case TTextCommand::Copy:
+        Target.CopyToClipboard();
+        break;
+    case TTextCommand::Paste:
+        Target.PasteFromClipboard();
+        break;
+    case TTextCommand::Delete:
+        Target.ClearSelection();
+        break;
+    case TTextCommand::SelectAll:
+        Target.SelectAll();
+        break;
+    }
 }
 
 std::optional<TTextCommand> TextCommandOfKey(Word Key, TShiftState Shift) {
