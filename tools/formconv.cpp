@@ -53,7 +53,8 @@ bool StartsWithSignature(TStream& Input) {
     char Head[sizeof FilerSignature] = {};
     const Longint Got = Input.Read(Head, sizeof Head);
     Input.SetPosition(Start);
-    return Got == sizeof Head && std::string_view(Head, Got) == std::string_view(FilerSignature, 4);
+    return Got == sizeof Head &&
+           std::string_view(Head, Got) == std::string_view(FilerSignature, sizeof FilerSignature);
 }
 
 TFormKind Detect(TStream& Input) {

@@ -2,6 +2,8 @@
 
 #include "MouseHandles.h"
 
+#include <algorithm>
+
 TSelCtrlMouseHandle* TSpareHandles::Take(TSelCtrlItem* ASelCtrl, TMouseHandlePos APos) {
     if (FHandles.empty())
         return nullptr;
@@ -12,7 +14,9 @@ TSelCtrlMouseHandle* TSpareHandles::Take(TSelCtrlItem* ASelCtrl, TMouseHandlePos
 }
 
 void TSpareHandles::Keep(TSelCtrlMouseHandle* AHandle) {
-    FHandles.reserve(FHandles.size() + 1);
+    // Room first, so an unbound handle is never lost; doubling keeps thousands of keeps linear.
+    if (FHandles.size() == FHandles.capacity())
+        FHandles.reserve(std::max<size_t>(16, FHandles.size() * 2));
     AHandle->Unbind();
     FHandles.push_back(AHandle);
 }
