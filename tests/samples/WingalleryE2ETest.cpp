@@ -74,9 +74,10 @@ TEST_F(WingalleryE2E, KeysWheelAndRightClickReachTheFocusedCanvas) {
     EXPECT_EQ(Xdo("key a"), "");
     EXPECT_EQ(G.Process->WaitForLine("WM_KEYDOWN canvas"), "WM_KEYDOWN canvas 65");
     EXPECT_EQ(G.Process->WaitForLine("WM_CHAR canvas"), "WM_CHAR canvas 97");
-    // A character the keyboard has no key for: xdotool binds a spare key to it for the moment,
-    // and the program must read the changed keyboard to see it.
-    EXPECT_EQ(Xdo("type 'é'"), "");
+    // A character the keyboard has no key for: xdotool binds a spare key to it for the length of
+    // the delay only, and the program must read the changed keyboard before the key loses it.
+    // A loaded machine may take longer than xdotool's default 12 ms to get there.
+    EXPECT_EQ(Xdo("type --delay 250 'é'"), "");
     EXPECT_EQ(G.Process->WaitForLine("WM_CHAR canvas"), "WM_CHAR canvas 233");
     EXPECT_EQ(Xdo("click 5"), "");
     EXPECT_EQ(G.Process->WaitForLine("WM_MOUSEWHEEL"), "WM_MOUSEWHEEL canvas -120");
