@@ -18,13 +18,10 @@ TMetaClass::TMetaClass(const TInit& Init)
     FClassInfo.Kind = tkClass;
     FClassInfo.Name = FOwnName;
     FClassInfo.ClassRef = this;
-}
-
-bool TMetaClass::InheritsFrom(const TMetaClass* Ancestor) const {
-    for (const TMetaClass* C = this; C; C = C->FParent)
-        if (C == Ancestor)
-            return true;
-    return false;
+    if (FParent)
+        FLineage = FParent->FLineage;
+    FDepth = FLineage.size();
+    FLineage.push_back(this);
 }
 
 void TMetaClass::EnsurePublished() const {

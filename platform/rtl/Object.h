@@ -40,7 +40,11 @@ public:
     void RestoreClassName() { FName = FOwnName; }
 
     TClass ClassParent() const { return FParent; }
-    bool InheritsFrom(const TMetaClass* Ancestor) const;
+    // One comparison, whatever the depth: designers ask it of every control on a form.
+    bool InheritsFrom(const TMetaClass* Ancestor) const {
+        return Ancestor && Ancestor->FDepth < FLineage.size() &&
+               FLineage[Ancestor->FDepth] == Ancestor;
+    }
     // The type information of a class-kind property holding this class.
     PTypeInfo ClassInfo() const { return &FClassInfo; }
 
@@ -81,6 +85,9 @@ private:
     std::string FOwnName;
     std::string FName;
     TClass FParent;
+    // The classes from the root down to this one, and this one's place in that line.
+    std::vector<const TMetaClass*> FLineage;
+    size_t FDepth = 0;
     TConstructFn FConstruct;
     TPublishFn FPublishFn;
     TTypeInfo FClassInfo;
