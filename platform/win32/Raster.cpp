@@ -1,5 +1,8 @@
 #include "Raster.h"
 
+#include <algorithm>
+#include <vector>
+
 uint32_t ApplyRop2(int Rop, uint32_t P, uint32_t D) {
     uint32_t R;
     switch (Rop) {
@@ -82,9 +85,9 @@ static Integer Wrap(Integer V, Integer M) {
     return R < 0 ? R + M : R;
 }
 
-// The first tile width is copied pixel by pixel from column Col on (most spans between controls
-// are a few pixels wide); the rest repeats what is already written, doubling each time: copies
-// stay a whole number of tile widths apart, so every pixel keeps its own column of the tile.
+// The first tile width is copied pixel by pixel from column Col on; the rest repeats what is
+// already written, doubling each time: copies stay a whole number of tile widths apart, so every
+// pixel keeps its own column of the tile.
 static void CopyPatternSpan(uint32_t* Dst, Integer Count, const uint32_t* TileRow, Integer Width,
                             Integer Col) {
     const Integer Period = std::min(Count, Width);
@@ -100,44 +103,110 @@ static void CopyPatternSpan(uint32_t* Dst, Integer Count, const uint32_t* TileRo
     }
 }
 
-static void RopPatternSpan(uint32_t* Dst, Integer Count, const uint32_t* TileRow, Integer Width,
-                           Integer Col, int Rop) {
-    for (Integer I = 0; I < Count; ++I) {
-        Dst[I] = ApplyRop2(Rop, TileRow[Col], Dst[I]);
-        if (++Col == Width)
-            Col = 0;
+namespace {
+// The brush's tile laid out over the columns of one rectangle, one row per tile row the
+// rectangle's rows meet: the pixels of any span are then one copy from the row they fall on,
+// with no tile arithmetic per span. Built once per fill, in a buffer kept between fills.
+class TWideTile {
+public:
+    TWideTile(const TBrushObj& B, TPoint Origin, const TRect& R)
+        : FLeft(R.Left), FTop(R.Top), FWidth(R.Width()),
+          FRows(std::min<Integer>(B.PatternHeight, R.Height())) {
+        static thread_local std::vector<uint32_t> Buffer;
+        Buffer.resize(size_t(FWidth) * size_t(FRows));
+        FPixels = Buffer.data();
+        const Integer Col = Wrap(R.Left - Origin.X, B.PatternWidth);
+        Integer TileY = Wrap(R.Top - Origin.Y, B.PatternHeight);
+        for (Integer Row = 0; Row < FRows; ++Row) {
+            CopyPatternSpan(FPixels + size_t(Row) * size_t(FWidth), FWidth,
+                            B.Pattern.data() + size_t(TileY) * size_t(B.PatternWidth),
+                            B.PatternWidth, Col);
+            if (++TileY == B.PatternHeight)
+                TileY = 0;
+        }
     }
+    // The row the surface row Y takes; the next surface row takes NextRow of it.
+    Integer RowOf(Integer Y) const { return (Y - FTop) % FRows; }
+    Integer NextRow(Integer Row) const { return Row + 1 == FRows ? 0 : Row + 1; }
+    const uint32_t* At(Integer Row, Integer X) const {
+        return FPixels + size_t(Row) * size_t(FWidth) + size_t(X - FLeft);
+    }
+
+private:
+    Integer FLeft, FTop, FWidth, FRows;
+    uint32_t* FPixels = nullptr;
+};
+
+// Calls Span(Row, Y, Left, Right) for every row of every span of Clip inside R, row by row.
+template <class F>
+void ForEachSpanRow(const TSurface& S, const TRegion& Clip, const TRect& R, F&& Span) {
+    Clip.ForEachBandIn(R, [&](Integer Top, Integer Bottom, const TRect* First, const TRect* Last) {
+        for (Integer Y = Top; Y < Bottom; ++Y) {
+            uint32_t* Row = S.Row(Y);
+            for (const TRect* P = First; P != Last; ++P)
+                Span(Row, Y, std::max(P->Left, R.Left), std::min(P->Right, R.Right));
+        }
+    });
 }
 
-// The tile's column and row are found once per rectangle and stepped from there.
-static void FillPatternRect(const TSurface& S, const TRect& I, const TFill& F, int Rop) {
-    const TBrushObj& B = *F.Pattern;
-    const Integer Col = Wrap(I.Left - F.PatternOrigin.X, B.PatternWidth);
-    Integer TileY = Wrap(I.Top - F.PatternOrigin.Y, B.PatternHeight);
-    for (Integer Y = I.Top; Y < I.Bottom; ++Y) {
-        const uint32_t* TileRow = B.Pattern.data() + size_t(TileY) * B.PatternWidth;
-        uint32_t* Dst = S.Row(Y) + I.Left;
-        if (Rop == R2_COPYPEN)
-            CopyPatternSpan(Dst, I.Width(), TileRow, B.PatternWidth, Col);
-        else
-            RopPatternSpan(Dst, I.Width(), TileRow, B.PatternWidth, Col, Rop);
-        if (++TileY == B.PatternHeight)
-            TileY = 0;
+void FillSolid(const TSurface& S, const TRegion& Clip, const TRect& R, uint32_t Color, int Rop) {
+    if (Rop != R2_COPYPEN) {
+        ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer, Integer Left, Integer Right) {
+            SolidSpan(Row + Left, Right - Left, Color, Rop);
+        });
+        return;
     }
+    // Most spans between controls are a pixel or two wide: those go without a call.
+    ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer, Integer Left, Integer Right) {
+        if (Right - Left <= 2) {
+            Row[Left] = Color;
+            Row[Right - 1] = Color;
+        } else {
+            std::fill(Row + Left, Row + Right, Color);
+        }
+    });
 }
+
+void FillPattern(const TSurface& S, const TRegion& Clip, const TRect& R, const TFill& F, int Rop) {
+    const TWideTile Tile(*F.Pattern, F.PatternOrigin, R);
+    // Rows come in order within a band, and a band may skip rows: the tile row follows Y. No
+    // row is ever the one after RowY's first value.
+    Integer TileRow = 0, RowY = R.Top - 2;
+    auto RowFor = [&](Integer Y) {
+        if (Y != RowY) {
+            TileRow = Y == RowY + 1 ? Tile.NextRow(TileRow) : Tile.RowOf(Y);
+            RowY = Y;
+        }
+        return TileRow;
+    };
+    if (Rop != R2_COPYPEN) {
+        ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer Y, Integer Left, Integer Right) {
+            const uint32_t* Src = Tile.At(RowFor(Y), Left);
+            for (Integer X = Left; X < Right; ++X, ++Src)
+                Row[X] = ApplyRop2(Rop, *Src, Row[X]);
+        });
+        return;
+    }
+    ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer Y, Integer Left, Integer Right) {
+        const uint32_t* Src = Tile.At(RowFor(Y), Left);
+        if (Right - Left <= 2) {
+            Row[Left] = Src[0];
+            Row[Right - 1] = Src[Right - 1 - Left];
+        } else {
+            std::copy(Src, Src + (Right - Left), Row + Left);
+        }
+    });
+}
+} // namespace
 
 void FillRectClipped(const TSurface& S, const TRegion& Clip, const TRect& R, const TFill& F,
                      int Rop) {
     if (R.IsEmpty() || !S.Row0)
         return;
-    Clip.ForEachIn(R, [&](const TRect& I) {
-        if (F.Pattern) {
-            FillPatternRect(S, I, F, Rop);
-            return;
-        }
-        for (Integer Y = I.Top; Y < I.Bottom; ++Y)
-            SolidSpan(S.Row(Y) + I.Left, I.Width(), F.Color, Rop);
-    });
+    if (F.Pattern)
+        FillPattern(S, Clip, R, F, Rop);
+    else
+        FillSolid(S, Clip, R, F.Color, Rop);
 }
 
 void PlotPoints(const TSurface& S, const TRegion& Clip, const std::vector<TPoint>& Points,

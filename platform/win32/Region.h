@@ -9,6 +9,7 @@
 
 #include "rtl/Types.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     // Calls Visit with each non-empty piece of the region inside R, in band order.
     template <class F>
     void ForEachIn(const TRect& R, F&& Visit) const;
+    // Calls Visit(Top, Bottom, First, Last) for each band meeting R, in order: the band's rows
+    // inside R and its spans reaching into R, which the visitor still cuts to R's sides. Painting
+    // goes row by row through a band, so narrow spans cost no more than their pixels.
+    template <class F>
+    void ForEachBandIn(const TRect& R, F&& Visit) const;
 
     void Clear() { *this = TRegion(); }
     void Add(const TRect& R);
@@ -65,6 +71,24 @@ void TRegion::ForEachIn(const TRect& R, F&& Visit) const {
         size_t End = BandEnd(Band);
         for (size_t I = FirstSpanReaching(Band, End, R.Left); I < End && All[I].Left < R.Right; ++I)
             Visit(IntersectRects(All[I], R));
+        Band = End;
+    }
+}
+
+template <class F>
+void TRegion::ForEachBandIn(const TRect& R, F&& Visit) const {
+    if (R.IsEmpty() || IntersectRects(R, FBounds).IsEmpty())
+        return;
+    const std::vector<TRect>& All = *FRects;
+    for (size_t Band = FirstBandBelow(R.Top); Band < All.size() && All[Band].Top < R.Bottom;) {
+        size_t End = BandEnd(Band);
+        size_t First = FirstSpanReaching(Band, End, R.Left);
+        size_t Last = First;
+        while (Last < End && All[Last].Left < R.Right)
+            ++Last;
+        if (First < Last)
+            Visit(std::max(All[Band].Top, R.Top), std::min(All[Band].Bottom, R.Bottom),
+                  All.data() + First, All.data() + Last);
         Band = End;
     }
 }

@@ -262,6 +262,70 @@ TEST_F(RasterTest, PatternSpansOfEveryStartAndWidthTakeTheirOwnTileColumn) {
     DeleteObject(Brush);
 }
 
+// A clip of many narrow pieces, as between the controls of a crowded form: solid and pattern
+// fills, copied and combined, taller and shorter than the tile and shifted against it, touch
+// exactly the pixels inside both the clip and the rectangle, each with its own tile pixel.
+TEST_F(RasterTest, FillsThroughAClipOfManyNarrowPiecesTouchOnlyTheirPixels) {
+    constexpr int TileW = 5, TileH = 3, Width = 40, Height = 23;
+    Canvas Tile(TileW, TileH);
+    auto TileColor = [](int X, int Y) {
+        return RGB(10 * X + 1, 20 * Y + 1, 7);
+    };
+    for (int Y = 0; Y < TileH; ++Y)
+        for (int X = 0; X < TileW; ++X)
+            SetPixel(Tile.DC, X, Y, TileColor(X, Y));
+    HBRUSH Pattern = CreatePatternBrush(Tile.Bmp);
+    const COLORREF Solid = RGB(200, 30, 90);
+    HBRUSH SolidBrush = CreateSolidBrush(Solid);
+    // Columns one to three pixels wide in bands of different heights, with rows skipped.
+    HRGN Clip = CreateRectRgn(0, 0, 0, 0);
+    for (int Band = 0; Band < 5; ++Band)
+        for (int X = Band % 3; X < Width; X += 4 + Band % 2) {
+            HRGN Piece = CreateRectRgn(X, Band * 5, X + 1 + (X + Band) % 3, Band * 5 + 1 + Band);
+            CombineRgn(Clip, Clip, Piece, RGN_OR);
+            DeleteObject(Piece);
+        }
+    struct TCase {
+        RECT Area;
+        POINT BrushOrigin;
+    };
+    for (const TCase& Case : {TCase{{0, 0, Width, Height}, {0, 0}}, TCase{{3, 1, 29, 3}, {2, 1}},
+                              TCase{{1, 4, 38, 22}, {4, 2}}}) {
+        for (bool UsePattern : {false, true}) {
+            for (DWORD Rop : {PATCOPY, PATINVERT}) {
+                Canvas C(Width, Height);
+                C.Scribble();
+                const std::vector<COLORREF> Before = C.Pixels();
+                SelectClipRgn(C.DC, Clip);
+                SetBrushOrgEx(C.DC, Case.BrushOrigin.X, Case.BrushOrigin.Y, nullptr);
+                HGDIOBJ Old = SelectObject(C.DC, UsePattern ? Pattern : SolidBrush);
+                const RECT& A = Case.Area;
+                PatBlt(C.DC, A.Left, A.Top, A.Right - A.Left, A.Bottom - A.Top, Rop);
+                SelectObject(C.DC, Old);
+                SelectClipRgn(C.DC, nullptr);
+                for (int Y = 0; Y < Height; ++Y)
+                    for (int X = 0; X < Width; ++X) {
+                        const COLORREF Was = Before[size_t(Y * Width + X)];
+                        const bool Inside = X >= A.Left && X < A.Right && Y >= A.Top &&
+                                            Y < A.Bottom && PtInRegion(Clip, X, Y);
+                        const int TX = ((X - Case.BrushOrigin.X) % TileW + TileW) % TileW;
+                        const int TY = ((Y - Case.BrushOrigin.Y) % TileH + TileH) % TileH;
+                        const COLORREF Brush = UsePattern ? TileColor(TX, TY) : Solid;
+                        const COLORREF Want = !Inside          ? Was
+                                              : Rop == PATCOPY ? Brush
+                                                               : (Brush ^ Was) & 0xFFFFFF;
+                        ASSERT_EQ(C.Pixels()[size_t(Y * Width + X)], Want)
+                            << (UsePattern ? "pattern" : "solid") << ", rop " << Rop << ", x " << X
+                            << ", y " << Y << ", area " << A.Left << "," << A.Top;
+                    }
+            }
+        }
+    }
+    DeleteObject(Clip);
+    DeleteObject(SolidBrush);
+    DeleteObject(Pattern);
+}
+
 TEST_F(RasterTest, TransparentBltSkipsTheKeyColour) {
     Canvas Src(2, 2);
     SetPixel(Src.DC, 0, 0, 0);
