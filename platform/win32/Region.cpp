@@ -1,6 +1,7 @@
 #include "Region.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 TRect IntersectRects(const TRect& A, const TRect& B) {
@@ -225,6 +226,47 @@ size_t TRegion::FirstSpanReaching(size_t Band, size_t End, Integer X) const {
                   All.begin());
 }
 
+// Children come from the index cell by cell, so their rectangles share few tops, and those with
+// one top are almost in order of their left edges: counting by top, then putting each run of one
+// top in order by insertion, is linear there. Tops spread too far apart, or a run far out of
+// order, take the general sort.
+static void SortByTopThenLeft(TRects& Rects) {
+    auto ByLeft = [](const TRect& A, const TRect& B) {
+        return A.Left < B.Left;
+    };
+    const auto [Lowest, Highest] = std::minmax_element(
+        Rects.begin(), Rects.end(), [](const TRect& A, const TRect& B) { return A.Top < B.Top; });
+    const int64_t Range = int64_t(Highest->Top) - int64_t(Lowest->Top) + 1;
+    if (Range > int64_t(Rects.size()) * 4 + 64) {
+        std::sort(Rects.begin(), Rects.end(), [](const TRect& A, const TRect& B) {
+            return A.Top != B.Top ? A.Top < B.Top : A.Left < B.Left;
+        });
+        return;
+    }
+    const Integer Base = Lowest->Top;
+    std::vector<uint32_t> Start(size_t(Range) + 1, 0);
+    for (const TRect& R : Rects)
+        ++Start[size_t(R.Top - Base) + 1];
+    for (size_t I = 1; I < Start.size(); ++I)
+        Start[I] += Start[I - 1];
+    TRects Sorted(Rects.size());
+    for (const TRect& R : Rects)
+        Sorted[Start[size_t(R.Top - Base)]++] = R;
+    for (auto Run = Sorted.begin(); Run != Sorted.end();) {
+        auto End =
+            std::find_if(Run, Sorted.end(), [&](const TRect& R) { return R.Top != Run->Top; });
+        size_t Moves = 0;
+        const size_t Allowed = 8 * size_t(End - Run);
+        for (auto I = Run + 1; I != End && Moves <= Allowed; ++I)
+            for (auto J = I; J != Run && J->Left < (J - 1)->Left; --J, ++Moves)
+                std::iter_swap(J, J - 1);
+        if (Moves > Allowed)
+            std::sort(Run, End, ByLeft);
+        Run = End;
+    }
+    Rects.swap(Sorted);
+}
+
 // One sweep from top to bottom. The rectangles crossing the current rows are kept by left edge,
 // so each band's spans come out from left to right; a band ends where one of them ends or the
 // next one starts. One sort, then work in proportion to what each band crosses.
@@ -232,9 +274,7 @@ TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
     std::erase_if(Rects, [](const TRect& R) { return R.IsEmpty(); });
     if (Rects.size() <= 1)
         return Rects.empty() ? TRegion() : TRegion(Rects.front());
-    std::sort(Rects.begin(), Rects.end(), [](const TRect& A, const TRect& B) {
-        return A.Top != B.Top ? A.Top < B.Top : A.Left < B.Left;
-    });
+    SortByTopThenLeft(Rects);
     auto ByLeft = [](const TRect& A, const TRect& B) {
         return A.Left < B.Left;
     };

@@ -163,6 +163,38 @@ TEST(Region, UnionOfManyRectanglesEqualsAddingThemOneByOne) {
     }
 }
 
+// Tops close together, tops far apart, and many rectangles on one top in every order of their
+// left edges: each way of putting them in order gives the same union.
+TEST(Region, UnionOfRectanglesInAnyLayoutEqualsAddingThemOneByOne) {
+    std::mt19937 Rng(11);
+    auto Scaled = [](std::vector<TRect> Rects, int By) {
+        for (TRect& R : Rects)
+            R = {R.Left * By, R.Top * By, R.Right * By, R.Bottom * By};
+        return Rects;
+    };
+    auto OneTop = [&](bool Reversed) {
+        std::vector<TRect> Rects;
+        for (int I = 0; I < 60; ++I)
+            Rects.push_back({I * 3, 5, I * 3 + 2, 9 + I % 4});
+        if (Reversed)
+            std::reverse(Rects.begin(), Rects.end());
+        else
+            std::shuffle(Rects.begin(), Rects.end(), Rng);
+        return Rects;
+    };
+    const std::vector<std::pair<const char*, std::vector<TRect>>> Layouts = {
+        {"near", RandomRects(Rng, 200)},
+        {"far apart", Scaled(RandomRects(Rng, 30), 1000)},
+        {"one top, reversed", OneTop(true)},
+        {"one top, shuffled", OneTop(false)},
+    };
+    for (const auto& [Name, Rects] : Layouts) {
+        TRegion Bulk = TRegion::UnionOf(Rects);
+        EXPECT_EQ(Bulk, RegionFrom(Rects)) << Name;
+        ExpectBanded(Bulk);
+    }
+}
+
 TEST(Region, LookupsAgreeWithTheMask) {
     std::mt19937 Rng(99);
     for (int Round = 0; Round < 60; ++Round) {
@@ -188,6 +220,17 @@ TEST(Region, LookupsAgreeWithTheMask) {
         });
         EXPECT_TRUE(Seen == M.Combined(MaskFrom({Probe}), [](bool A, bool B) { return A && B; }));
         EXPECT_EQ(R.Intersects(Probe), Pieces > 0);
+
+        // Band by band: the rows inside the probe, the spans cut to its sides, the same pixels.
+        TMask SeenByBand;
+        R.ForEachBandIn(Probe, [&](int Top, int Bottom, const TRect* First, const TRect* Last) {
+            EXPECT_TRUE(Top >= Probe.Top && Bottom <= Probe.Bottom && Top < Bottom);
+            for (const TRect* P = First; P != Last; ++P)
+                SeenByBand.Set(
+                    {std::max(P->Left, Probe.Left), Top, std::min(P->Right, Probe.Right), Bottom},
+                    true);
+        });
+        EXPECT_TRUE(SeenByBand == Seen);
     }
 }
 
