@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 uint32_t ApplyRop2(int Rop, uint32_t P, uint32_t D) {
@@ -137,63 +138,75 @@ private:
     uint32_t* FPixels = nullptr;
 };
 
-// Calls Span(Row, Y, Left, Right) for every row of every span of Clip inside R, row by row.
+struct TSpan {
+    Integer Left, Right;
+};
+
+// Calls Visit(Y, Row, Spans) for every row of R that the clip meets, with the spans of that row
+// cut to R: they are cut once per band, and the rows of a band share them.
 template <class F>
-void ForEachSpanRow(const TSurface& S, const TRegion& Clip, const TRect& R, F&& Span) {
+void ForEachClippedRow(const TSurface& S, const TRegion& Clip, const TRect& R, F&& Visit) {
+    static thread_local std::vector<TSpan> Cut;
     Clip.ForEachBandIn(R, [&](Integer Top, Integer Bottom, const TRect* First, const TRect* Last) {
-        for (Integer Y = Top; Y < Bottom; ++Y) {
-            uint32_t* Row = S.Row(Y);
-            for (const TRect* P = First; P != Last; ++P)
-                Span(Row, Y, std::max(P->Left, R.Left), std::min(P->Right, R.Right));
-        }
+        Cut.clear();
+        for (const TRect* P = First; P != Last; ++P)
+            Cut.push_back({std::max(P->Left, R.Left), std::min(P->Right, R.Right)});
+        for (Integer Y = Top; Y < Bottom; ++Y)
+            Visit(Y, S.Row(Y), std::as_const(Cut));
     });
 }
 
 void FillSolid(const TSurface& S, const TRegion& Clip, const TRect& R, uint32_t Color, int Rop) {
     if (Rop != R2_COPYPEN) {
-        ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer, Integer Left, Integer Right) {
-            SolidSpan(Row + Left, Right - Left, Color, Rop);
+        ForEachClippedRow(S, Clip, R, [&](Integer, uint32_t* Row, const std::vector<TSpan>& Spans) {
+            for (const TSpan& Span : Spans)
+                SolidSpan(Row + Span.Left, Span.Right - Span.Left, Color, Rop);
         });
         return;
     }
     // Most spans between controls are a pixel or two wide: those go without a call.
-    ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer, Integer Left, Integer Right) {
-        if (Right - Left <= 2) {
-            Row[Left] = Color;
-            Row[Right - 1] = Color;
-        } else {
-            std::fill(Row + Left, Row + Right, Color);
+    ForEachClippedRow(S, Clip, R, [&](Integer, uint32_t* Row, const std::vector<TSpan>& Spans) {
+        for (const TSpan& Span : Spans) {
+            if (Span.Right - Span.Left <= 2) {
+                Row[Span.Left] = Color;
+                Row[Span.Right - 1] = Color;
+            } else {
+                std::fill(Row + Span.Left, Row + Span.Right, Color);
+            }
         }
     });
 }
 
 void FillPattern(const TSurface& S, const TRegion& Clip, const TRect& R, const TFill& F, int Rop) {
     const TWideTile Tile(*F.Pattern, F.PatternOrigin, R);
-    // Rows come in order within a band, and a band may skip rows: the tile row follows Y. No
-    // row is ever the one after RowY's first value.
+    // Bands come in order but may skip rows: the tile row follows Y. No row is ever the one
+    // after RowY's first value.
     Integer TileRow = 0, RowY = R.Top - 2;
-    auto RowFor = [&](Integer Y) {
-        if (Y != RowY) {
-            TileRow = Y == RowY + 1 ? Tile.NextRow(TileRow) : Tile.RowOf(Y);
-            RowY = Y;
-        }
-        return TileRow;
+    auto SourceOf = [&](Integer Y) {
+        TileRow = Y == RowY + 1 ? Tile.NextRow(TileRow) : Tile.RowOf(Y);
+        RowY = Y;
+        return Tile.At(TileRow, R.Left);
     };
     if (Rop != R2_COPYPEN) {
-        ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer Y, Integer Left, Integer Right) {
-            const uint32_t* Src = Tile.At(RowFor(Y), Left);
-            for (Integer X = Left; X < Right; ++X, ++Src)
-                Row[X] = ApplyRop2(Rop, *Src, Row[X]);
-        });
+        ForEachClippedRow(S, Clip, R,
+                          [&](Integer Y, uint32_t* Row, const std::vector<TSpan>& Spans) {
+                              const uint32_t* Src = SourceOf(Y);
+                              for (const TSpan& Span : Spans)
+                                  for (Integer X = Span.Left; X < Span.Right; ++X)
+                                      Row[X] = ApplyRop2(Rop, Src[X - R.Left], Row[X]);
+                          });
         return;
     }
-    ForEachSpanRow(S, Clip, R, [&](uint32_t* Row, Integer Y, Integer Left, Integer Right) {
-        const uint32_t* Src = Tile.At(RowFor(Y), Left);
-        if (Right - Left <= 2) {
-            Row[Left] = Src[0];
-            Row[Right - 1] = Src[Right - 1 - Left];
-        } else {
-            std::copy(Src, Src + (Right - Left), Row + Left);
+    ForEachClippedRow(S, Clip, R, [&](Integer Y, uint32_t* Row, const std::vector<TSpan>& Spans) {
+        const uint32_t* Src = SourceOf(Y);
+        for (const TSpan& Span : Spans) {
+            const uint32_t* From = Src + (Span.Left - R.Left);
+            if (Span.Right - Span.Left <= 2) {
+                Row[Span.Left] = From[0];
+                Row[Span.Right - 1] = From[Span.Right - 1 - Span.Left];
+            } else {
+                std::copy(From, From + (Span.Right - Span.Left), Row + Span.Left);
+            }
         }
     });
 }
