@@ -60,7 +60,14 @@ void TEngDrawHandler::FillAlignToList() {
     TWinControl* Container = FCanvas->WinControl();
     TSelCtrls* Sel = FDEng->SelCtrls();
     std::vector<TRect> Bounds;
-    for (Integer I = 0; I < Container->ControlCount(); ++I) {
+    const Integer Count = Container->ControlCount();
+    // Thousands of siblings are scattered in memory: ask for each a few steps ahead.
+    constexpr Integer Ahead = 8;
+    for (Integer I = 0; I < std::min(Ahead, Count); ++I)
+        __builtin_prefetch(Container->Controls(I));
+    for (Integer I = 0; I < Count; ++I) {
+        if (I + Ahead < Count)
+            __builtin_prefetch(Container->Controls(I + Ahead));
         TControl* C = Container->Controls(I);
         if (FDEng->IsDesignControl(C, false) && !AsIcon(C) && !Sel->ItemOf(C))
             Bounds.push_back(C->BoundsRect());
