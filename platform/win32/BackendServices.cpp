@@ -1,6 +1,7 @@
 // The window system's side of the contract with its backends.
 #include "BackendServices.h"
 #include "CursorImpl.h"
+#include "OwedErase.h"
 #include "WinGdi.h"
 #include "WinUser.h"
 #include "WindowImpl.h"
@@ -44,6 +45,7 @@ std::optional<TTopLevelInfo> DescribeTopLevel(HWND Top) {
 }
 
 std::optional<TSurface> TopLevelSurface(HWND Top) {
+    PayOwedErase();
     TWnd* W = FindWnd(Top);
     if (!W || !W->Top)
         return std::nullopt;

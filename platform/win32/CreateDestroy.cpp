@@ -1,6 +1,7 @@
 // Creating and destroying windows, the parent/child tree and per-window data.
 #include "Backend.h"
 #include "MouseTracking.h"
+#include "OwedErase.h"
 #include "WinBase.h"
 #include "WinGdi.h"
 #include "WindowImpl.h"
@@ -32,6 +33,7 @@ static void DetachFromParent(TWnd& W) {
 }
 
 void EnsureTopLevelBuffer(TWnd& W) {
+    PayOwedErase();
     if (!W.Parent) {
         if (!W.Top)
             W.Top = std::make_unique<TTopLevelState>();
@@ -166,6 +168,7 @@ static void MarkTreeDestroyed(TWnd& W) {
 }
 
 BOOL DestroyWindow(HWND Wnd) {
+    PayOwedErase();
     TWnd* W = CheckWnd(Wnd);
     if (!W)
         return FALSE;

@@ -2,6 +2,7 @@
 // (DCX_PARENTCLIP), a bitmap, or the screen (measuring only).
 #include "Backend.h"
 #include "GdiImpl.h"
+#include "OwedErase.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
 
@@ -93,7 +94,9 @@ void ClipRegionChanged(TDcObj& D) {
     D.Valid = false;
 }
 
-bool PrepareDc(TDcObj& D) {
+bool PrepareDc(TDcObj& D, bool PayOwed) {
+    if (PayOwed)
+        PayOwedErase();
     if (D.Kind == TDcKind::Window && D.Generation != WinState().Generation)
         InvalidateDc(D);
     if (!D.SurfaceValid) {
@@ -153,6 +156,7 @@ HDC CreatePaintDc(HWND Wnd, const TRegion& Area) {
 }
 
 int ReleaseDC(HWND, HDC DC) {
+    PayOwedErase();
     auto It = Dcs().find(reinterpret_cast<TDcObj*>(DC));
     if (It == Dcs().end())
         return 0;
@@ -178,6 +182,7 @@ HDC CreateCompatibleDC(HDC) {
 }
 
 BOOL DeleteDC(HDC DC) {
+    PayOwedErase();
     auto It = Dcs().find(reinterpret_cast<TDcObj*>(DC));
     if (It == Dcs().end())
         return FALSE;

@@ -8,6 +8,7 @@
 // are worked out row by row: a pen of width W takes the pixels within W steps (left, right, up or
 // down) of the outside, the brush the rest, so a one-pixel outline is unbroken and a
 // square-cornered one is the rectangle's; their pens always draw solid.
+#include "OwedErase.h"
 #include "Raster.h"
 #include "RoundedRuns.h"
 #include "Win32Styles.h"
@@ -94,11 +95,18 @@ void DrawPath(TDcObj& D, const std::vector<TPoint>& Logical, const TPenInfo& Pen
 }
 
 void FillLogical(TDcObj& D, const TRect& R, const TFill& F, int Rop) {
-    if (R.IsEmpty() || !PrepareDc(D))
+    if (R.IsEmpty() || !PrepareDc(D, false))
         return;
     TRect S = OffsetRectBy(R, LogicalOrigin(D));
-    FillRectClipped(D.Surf, D.Clip, S, F, Rop);
     DcDrawn(D, S);
+    if (D.Erasing && !F.Pattern && Rop == R2_COPYPEN) {
+        OweErase(D, S, F.Color);
+        return;
+    }
+    // Every fill here is opaque: copied, it may make an owed erase needless.
+    if (Rop != R2_COPYPEN || !ForgiveOwedEraseCoveredBy(D, S))
+        PayOwedErase();
+    FillRectClipped(D.Surf, D.Clip, S, F, Rop);
 }
 
 TRect Normalized(int L, int T, int R, int B) {

@@ -91,6 +91,7 @@ struct TDcObj {
     HWND Wnd = nullptr;
     DWORD Flags = 0;
     bool WholeWindow = false;
+    bool Erasing = false;             // while BeginPaint sends WM_ERASEBKGND with it
     std::optional<TRegion> PaintArea; // client coordinates, for a BeginPaint context
     HBITMAP Bitmap = nullptr;
     HBITMAP DefaultBitmap = nullptr;
@@ -111,8 +112,9 @@ struct TDcObj {
 };
 
 TDcObj* FindDc(HDC DC);
-// Brings the context's surface and clip up to date; false when it draws nowhere.
-bool PrepareDc(TDcObj& D);
+// Brings the context's surface and clip up to date; false when it draws nowhere. An owed erase
+// is paid first, unless the caller only reads where the context draws.
+bool PrepareDc(TDcObj& D, bool PayOwed = true);
 void InvalidateDc(TDcObj& D);
 void ClipRegionChanged(TDcObj& D);
 // Surface position of logical (0, 0).

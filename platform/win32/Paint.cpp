@@ -254,9 +254,15 @@ HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint) {
     Paint->hdc = DC;
     Paint->rcPaint = Area.Bounds();
     Paint->fErase = FALSE;
-    if (Erase)
+    if (Erase) {
+        TDcObj* D = FindDc(DC);
+        if (D)
+            D->Erasing = true;
         Paint->fErase =
             SendMessage(Wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), 0) ? FALSE : TRUE;
+        if ((D = FindDc(DC)))
+            D->Erasing = false;
+    }
     return DC;
 }
 

@@ -235,7 +235,7 @@ void PlotPoints(const TSurface& S, const TRegion& Clip, const std::vector<TPoint
 }
 
 bool BrushFill(TDcObj& D, HBRUSH Brush, TFill& Out) {
-    PrepareDc(D); // the tile's origin depends on where the context is
+    PrepareDc(D, false); // the tile's origin depends on where the context is
     auto* B = GdiCast<TBrushObj>(Brush, OBJ_BRUSH);
     if (!B || B->Style == BS_NULL)
         return false;

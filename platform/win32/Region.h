@@ -43,7 +43,9 @@ public:
     void Intersect(const TRegion& Other);
     void Offset(Integer DX, Integer DY);
 
-    friend bool operator==(const TRegion& A, const TRegion& B) { return A.Rects() == B.Rects(); }
+    friend bool operator==(const TRegion& A, const TRegion& B) {
+        return A.FRects == B.FRects || A.Rects() == B.Rects();
+    }
 
 private:
     explicit TRegion(std::vector<TRect>&& Banded);

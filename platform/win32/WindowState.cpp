@@ -1,4 +1,5 @@
 #include "Backend.h"
+#include "OwedErase.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
 
@@ -38,6 +39,7 @@ TWnd* CheckWnd(HWND Wnd) {
 }
 
 void GeometryChanged() {
+    PayOwedErase(); // the pixels owed may be about to move or go
     ++WinState().Generation;
 }
 

@@ -35,6 +35,108 @@ TEST_F(WinTest, SiblingsAndChildrenClipEachOther) {
     (void)Inner;
 }
 
+// The erase may wait for the paint's first drawing, which can make it needless; whatever the paint
+// leaves untouched, reads, combines with or draws through another context still meets the erased
+// background.
+TEST_F(WinTest, TheErasedBackgroundIsThereWhereverThePaintLooksOrLeavesIt) {
+    constexpr int W = 40, H = 30;
+    struct TCase {
+        const char* Name;
+        std::function<void(HWND, HDC)> Paint;
+        std::function<COLORREF(int X, int Y)> Want;
+    };
+    COLORREF Read = 0;
+    auto Fill = [](HDC DC, RECT R, COLORREF Color) {
+        HBRUSH B = CreateSolidBrush(Color);
+        FillRect(DC, &R, B);
+        DeleteObject(B);
+    };
+    const COLORREF Erased = TestBackground;
+    const std::vector<TCase> Cases = {
+        {"nothing drawn", [](HWND, HDC) {},
+         [&](int, int) {
+             return Erased;
+         }},
+        {"the left half filled",
+         [&](HWND, HDC DC) {
+             Fill(DC, {0, 0, W / 2, H}, Blue);
+         },
+         [&](int X, int) {
+             return X < W / 2 ? Blue : Erased;
+         }},
+        {"all filled",
+         [&](HWND, HDC DC) {
+             Fill(DC, {0, 0, W, H}, Blue);
+         },
+         [&](int, int) {
+             return Blue;
+         }},
+        {"all filled through a narrower clip",
+         [&](HWND, HDC DC) {
+             IntersectClipRect(DC, 0, 0, W, H / 2);
+             Fill(DC, {0, 0, W, H}, Blue);
+         },
+         [&](int, int Y) {
+             return Y < H / 2 ? Blue : Erased;
+         }},
+        {"all combined by XOR",
+         [&](HWND, HDC DC) {
+             HBRUSH B = CreateSolidBrush(Blue);
+             HGDIOBJ Old = SelectObject(DC, B);
+             PatBlt(DC, 0, 0, W, H, PATINVERT);
+             SelectObject(DC, Old);
+             DeleteObject(B);
+         },
+         [&](int, int) {
+             return (Blue ^ Erased) & 0xFFFFFF;
+         }},
+        {"a pixel read, then all filled",
+         [&](HWND, HDC DC) {
+             Read = GetPixel(DC, 3, 3);
+             Fill(DC, {0, 0, W, H}, Blue);
+         },
+         [&](int, int) {
+             return Blue;
+         }},
+        {"another context draws a corner",
+         [&](HWND Wnd, HDC) {
+             HDC Other = GetDC(Wnd);
+             Fill(Other, {0, 0, 5, 5}, Green);
+             ReleaseDC(Wnd, Other);
+         },
+         [&](int X, int Y) {
+             return X < 5 && Y < 5 ? Green : Erased;
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Handler = PaintInUserColour;
+        HWND Top = MakeTop(Bounds(0, 0, W, H));
+        SetWindowLongPtr(Top, GWLP_USERDATA, Red); // what was there before
+        RedrawWindow(Top, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ASSERT_EQ(Screen->WindowPixel(Top, {1, 1}), Red);
+        Read = 0;
+        Handler = [&](HWND Wnd, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+            if (Msg != WM_PAINT)
+                return false;
+            PAINTSTRUCT PS;
+            HDC DC = BeginPaint(Wnd, &PS);
+            Case.Paint(Wnd, DC);
+            EndPaint(Wnd, &PS);
+            return true;
+        };
+        RedrawWindow(Top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        for (int Y = 0; Y < H; ++Y)
+            for (int X = 0; X < W; ++X)
+                ASSERT_EQ(Screen->WindowPixel(Top, {X, Y}), Case.Want(X, Y)) << X << "," << Y;
+        if (std::string(Case.Name) == "a pixel read, then all filled") {
+            EXPECT_EQ(Read, Erased);
+        }
+        Handler = nullptr;
+        DestroyWindow(Top);
+    }
+}
+
 TEST_F(WinTest, ParentsPaintBeforeChildrenAndEraseWithTheClassBrush) {
     HWND Top = MakeTop(Bounds(0, 0, 100, 100));
     HWND Child = MakeChild(Top, Bounds(10, 10, 20, 20));
