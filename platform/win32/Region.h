@@ -66,15 +66,10 @@ TRect OffsetRectBy(const TRect& R, TPoint By);
 
 template <class F>
 void TRegion::ForEachIn(const TRect& R, F&& Visit) const {
-    if (R.IsEmpty() || IntersectRects(R, FBounds).IsEmpty())
-        return;
-    const std::vector<TRect>& All = *FRects;
-    for (size_t Band = FirstBandBelow(R.Top); Band < All.size() && All[Band].Top < R.Bottom;) {
-        size_t End = BandEnd(Band);
-        for (size_t I = FirstSpanReaching(Band, End, R.Left); I < End && All[I].Left < R.Right; ++I)
-            Visit(IntersectRects(All[I], R));
-        Band = End;
-    }
+    ForEachBandIn(R, [&](Integer Top, Integer Bottom, const TRect* First, const TRect* Last) {
+        for (const TRect* P = First; P != Last; ++P)
+            Visit(TRect{std::max(P->Left, R.Left), Top, std::min(P->Right, R.Right), Bottom});
+    });
 }
 
 template <class F>

@@ -60,6 +60,21 @@ std::string Rows(std::initializer_list<const char*> Lines) {
     return S;
 }
 
+// A 5 x 3 pattern brush whose every pixel tells its column and row.
+struct TColumnTile {
+    static constexpr int TileW = 5, TileH = 3;
+    static COLORREF TileColor(int X, int Y) { return RGB(10 * X + 1, 20 * Y + 1, 7); }
+    TColumnTile() {
+        for (int Y = 0; Y < TileH; ++Y)
+            for (int X = 0; X < TileW; ++X)
+                SetPixel(Pixels.DC, X, Y, TileColor(X, Y));
+        Brush = CreatePatternBrush(Pixels.Bmp);
+    }
+    ~TColumnTile() { DeleteObject(Brush); }
+    Canvas Pixels{TileW, TileH};
+    HBRUSH Brush = nullptr;
+};
+
 class RasterTest : public WinTest {};
 
 TEST_F(RasterTest, LineLeavesOutItsEndPoint) {
@@ -229,15 +244,9 @@ TEST_F(RasterTest, PatternBrushTilesFromTheContextOriginShiftedByBrushOrigin) {
 // Long spans are filled by repeating what was already copied: every pixel must still get its own
 // column of the tile, whatever the span's start and width, copied or combined.
 TEST_F(RasterTest, PatternSpansOfEveryStartAndWidthTakeTheirOwnTileColumn) {
-    constexpr int TileW = 5, TileH = 3, Width = 48;
-    Canvas Tile(TileW, TileH);
-    auto TileColor = [](int X, int Y) {
-        return RGB(10 * X + 1, 20 * Y + 1, 7);
-    };
-    for (int Y = 0; Y < TileH; ++Y)
-        for (int X = 0; X < TileW; ++X)
-            SetPixel(Tile.DC, X, Y, TileColor(X, Y));
-    HBRUSH Brush = CreatePatternBrush(Tile.Bmp);
+    constexpr int Width = 48;
+    TColumnTile Tile;
+    HBRUSH Brush = Tile.Brush;
     for (DWORD Rop : {PATCOPY, PATINVERT}) {
         for (int Left = 0; Left < 7; ++Left) {
             for (int Right = Left + 1; Right <= Width; Right += 3) {
@@ -248,7 +257,7 @@ TEST_F(RasterTest, PatternSpansOfEveryStartAndWidthTakeTheirOwnTileColumn) {
                 for (int Y = 0; Y < 2; ++Y)
                     for (int X = 0; X < Width; ++X) {
                         const COLORREF White = RGB(255, 255, 255);
-                        const COLORREF Tiled = TileColor(X % TileW, Y % TileH);
+                        const COLORREF Tiled = Tile.TileColor(X % Tile.TileW, Y % Tile.TileH);
                         const COLORREF Want = X < Left || X >= Right ? White
                                               : Rop == PATCOPY       ? Tiled
                                                                      : (Tiled ^ White) & 0xFFFFFF;
@@ -259,22 +268,15 @@ TEST_F(RasterTest, PatternSpansOfEveryStartAndWidthTakeTheirOwnTileColumn) {
             }
         }
     }
-    DeleteObject(Brush);
 }
 
 // A clip of many narrow pieces, as between the controls of a crowded form: solid and pattern
 // fills, copied and combined, taller and shorter than the tile and shifted against it, touch
 // exactly the pixels inside both the clip and the rectangle, each with its own tile pixel.
 TEST_F(RasterTest, FillsThroughAClipOfManyNarrowPiecesTouchOnlyTheirPixels) {
-    constexpr int TileW = 5, TileH = 3, Width = 40, Height = 23;
-    Canvas Tile(TileW, TileH);
-    auto TileColor = [](int X, int Y) {
-        return RGB(10 * X + 1, 20 * Y + 1, 7);
-    };
-    for (int Y = 0; Y < TileH; ++Y)
-        for (int X = 0; X < TileW; ++X)
-            SetPixel(Tile.DC, X, Y, TileColor(X, Y));
-    HBRUSH Pattern = CreatePatternBrush(Tile.Bmp);
+    constexpr int Width = 40, Height = 23;
+    TColumnTile Tile;
+    HBRUSH Pattern = Tile.Brush;
     const COLORREF Solid = RGB(200, 30, 90);
     HBRUSH SolidBrush = CreateSolidBrush(Solid);
     // Columns one to three pixels wide in bands of different heights, with rows skipped.
@@ -308,9 +310,10 @@ TEST_F(RasterTest, FillsThroughAClipOfManyNarrowPiecesTouchOnlyTheirPixels) {
                         const COLORREF Was = Before[size_t(Y * Width + X)];
                         const bool Inside = X >= A.Left && X < A.Right && Y >= A.Top &&
                                             Y < A.Bottom && PtInRegion(Clip, X, Y);
-                        const int TX = ((X - Case.BrushOrigin.X) % TileW + TileW) % TileW;
-                        const int TY = ((Y - Case.BrushOrigin.Y) % TileH + TileH) % TileH;
-                        const COLORREF Brush = UsePattern ? TileColor(TX, TY) : Solid;
+                        const int W = Tile.TileW, H = Tile.TileH;
+                        const int TX = ((X - Case.BrushOrigin.X) % W + W) % W;
+                        const int TY = ((Y - Case.BrushOrigin.Y) % H + H) % H;
+                        const COLORREF Brush = UsePattern ? Tile.TileColor(TX, TY) : Solid;
                         const COLORREF Want = !Inside          ? Was
                                               : Rop == PATCOPY ? Brush
                                                                : (Brush ^ Was) & 0xFFFFFF;
@@ -323,7 +326,6 @@ TEST_F(RasterTest, FillsThroughAClipOfManyNarrowPiecesTouchOnlyTheirPixels) {
     }
     DeleteObject(Clip);
     DeleteObject(SolidBrush);
-    DeleteObject(Pattern);
 }
 
 TEST_F(RasterTest, TransparentBltSkipsTheKeyColour) {
