@@ -178,6 +178,7 @@ public:
     // Recomputes the distances the anchors keep, from the current bounds and parent size.
     void UpdateAnchorRules();
     void DefineProperties(TFiler* Filer) override;
+    void ReadState(TReader* Reader) override;
     void Loaded() override;
 
     TControlStyle ControlStyle() const { return FControlStyle; }

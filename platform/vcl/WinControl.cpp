@@ -128,7 +128,7 @@ void TWinControl::InsertControl(TControl* AControl) {
         FTabList.push_back(W);
         if (W->FTabOrder >= 0)
             W->SetTabOrder(W->FTabOrder);
-        if (HandleAllocated())
+        if (HandleAllocated() && !W->ControlState().Contains(csReadingState))
             W->HandleNeeded();
     } else {
         FGraphicControls.push_back(AControl);
@@ -163,7 +163,7 @@ void TWinControl::SetParent(TWinControl* AParent) {
     if (FParent == AParent)
         return;
     inherited::SetParent(AParent);
-    if (FParent && FParent->HandleAllocated())
+    if (FParent && FParent->HandleAllocated() && !FControlState.Contains(csReadingState))
         HandleNeeded();
 }
 
@@ -262,7 +262,8 @@ void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
 
 void TWinControl::CreateChildHandles() {
     for (TWinControl* Child : std::vector<TWinControl*>(FWinControls))
-        Child->HandleNeeded();
+        if (!Child->ControlState().Contains(csReadingState))
+            Child->HandleNeeded();
 }
 
 void TWinControl::DestroyWnd() {

@@ -125,6 +125,7 @@ public:
 
     void GetChildren(TGetChildProc Proc, TComponent* Root) override;
     void SetChildOrder(TComponent* Child, int Order) override;
+    void ReadState(TReader* Reader) override;
     void Loaded() override;
 
     TKeyEvent OnKeyDown;

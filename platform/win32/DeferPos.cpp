@@ -1,4 +1,5 @@
 // Deferred positioning: a batch of window positions applied at once, then announced.
+#include "RaiseBatch.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
 #include "WindowPos.h"
@@ -59,17 +60,25 @@ HDWP DeferWindowPos(HDWP Batch, HWND Wnd, HWND InsertAfter, int X, int Y, int Wi
     return Batch;
 }
 
+// As Win32 does: every window of the batch hears of its change first, then all of them move
+// (the raises in one pass over each sibling list), then each is told it has moved.
 BOOL EndDeferWindowPos(HDWP Batch) {
     TDeferBatch* B = FindBatch(Batch);
     if (!B)
         return FALSE;
     std::vector<WINDOWPOS> Entries = std::move(B->Entries);
     FreeBatch(B);
-    std::vector<std::pair<WINDOWPOS, bool>> Changed;
     for (WINDOWPOS& E : Entries)
         if (TWnd* W = FindWnd(E.hwnd))
-            if (ApplyWindowPos(*W, E))
-                Changed.push_back({E, !(E.flags & SWP_NOACTIVATE)});
+            SendTo(*W, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&E));
+    std::vector<std::pair<WINDOWPOS, bool>> Changed;
+    {
+        TRaiseBatch Raises;
+        for (const WINDOWPOS& E : Entries)
+            if (TWnd* W = FindWnd(E.hwnd))
+                if (ApplyAnnouncedWindowPos(*W, E, &Raises))
+                    Changed.push_back({E, !(E.flags & SWP_NOACTIVATE)});
+    }
     for (auto& [Pos, Activate] : Changed)
         NotifyWindowPos(Pos.hwnd, Pos, Activate);
     return TRUE;

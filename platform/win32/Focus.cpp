@@ -139,6 +139,11 @@ static TWnd* SuccessorOf(TWnd& Leaving) {
     return nullptr;
 }
 
+bool HidingMovesFocus(const TWnd& W) {
+    const auto& S = WinState();
+    return (!W.Parent && S.Active == W.Handle) || (S.Focus && InSubtree(S.Focus, W));
+}
+
 void LeaveSubtree(TWnd& W, bool Disabled) {
     auto& S = WinState();
     // A disabled window stays active, and in its place, until another window is activated: a

@@ -1,6 +1,7 @@
 // Moving, sizing, z-order, showing and enabling windows.
 #include "Backend.h"
 #include "MoveSize.h"
+#include "RaiseBatch.h"
 #include "WinBase.h"
 #include "WindowImpl.h"
 #include "WindowPos.h"
@@ -14,7 +15,7 @@ static bool GoesToTop(HWND InsertAfter) {
 }
 
 static void MoveInZOrder(TWnd& W, HWND InsertAfter) {
-    auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+    auto& List = SiblingsOf(W);
     auto It = std::find(List.begin(), List.end(), &W);
     if (GoesToTop(InsertAfter) && It != List.end()) {
         // Windows raised are mostly near the top already: only the ones above move down.
@@ -35,14 +36,18 @@ static void MoveInZOrder(TWnd& W, HWND InsertAfter) {
     List.insert(At, &W);
 }
 
-static bool IsOnTop(const TWnd& W) {
-    const auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+static bool IsOnTop(const TWnd& W, const TRaiseBatch* Raises) {
+    if (Raises)
+        return Raises->IsOnTop(W);
+    const auto& List = SiblingsOf(W);
     return !List.empty() && List.front() == &W;
 }
 
 // Raising keeps the index's filing; any other move in the order makes it file everything again.
-static void TellChildIndex(TChildIndex& Index, TWnd& W, UINT Flags, HWND InsertAfter) {
-    if (Flags & SWP_NOZORDER)
+// A raise left to a batch is told when the batch puts it in place; till then only its rectangle.
+static void TellChildIndex(TChildIndex& Index, TWnd& W, UINT Flags, HWND InsertAfter,
+                           bool RaiseInBatch) {
+    if ((Flags & SWP_NOZORDER) || RaiseInBatch)
         Index.Moved(W);
     else if (GoesToTop(InsertAfter))
         Index.Raised(W);
@@ -53,8 +58,11 @@ static void TellChildIndex(TChildIndex& Index, TWnd& W, UINT Flags, HWND InsertA
 bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
     HWND H = W.Handle;
     SendTo(W, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos));
-    if (!FindWnd(H))
-        return false;
+    TWnd* Alive = FindWnd(H);
+    return Alive && ApplyAnnouncedWindowPos(*Alive, Pos, nullptr);
+}
+
+bool ApplyAnnouncedWindowPos(TWnd& W, const WINDOWPOS& Pos, TRaiseBatch* Raises) {
     UINT F = Pos.flags;
     TRect NewRect = W.Rect;
     if (!(F & SWP_NOMOVE))
@@ -66,8 +74,8 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
     bool Hide = (F & SWP_HIDEWINDOW) && WasVisible;
     bool Moved = NewRect.TopLeft() != W.Rect.TopLeft();
     bool Sized = NewRect.Width() != W.Rect.Width() || NewRect.Height() != W.Rect.Height();
-    bool ZChange =
-        !(F & SWP_NOZORDER) && !(Pos.hwndInsertAfter == HWND_TOP && IsOnTop(W) && !Moved && !Sized);
+    bool ZChange = !(F & SWP_NOZORDER) &&
+                   !(Pos.hwndInsertAfter == HWND_TOP && IsOnTop(W, Raises) && !Moved && !Sized);
     bool Changed = Moved || Sized || Show || Hide || ZChange || (F & SWP_FRAMECHANGED);
     if (!Changed)
         return false;
@@ -77,8 +85,14 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
     if (WasVisible && IsVisibleChain(W) && Redraw && (Moved || Sized || Hide || Lowered))
         InvalidateParentArea(W);
     W.Rect = NewRect;
-    if (!(F & SWP_NOZORDER))
+    const bool RaiseInBatch = Raises && !(F & SWP_NOZORDER) && GoesToTop(Pos.hwndInsertAfter);
+    if (RaiseInBatch) {
+        Raises->Raise(W);
+    } else if (!(F & SWP_NOZORDER)) {
+        if (Raises)
+            Raises->ApplyListOf(W);
         MoveInZOrder(W, Pos.hwndInsertAfter);
+    }
     if (Show)
         W.Style |= WS_VISIBLE;
     if (Hide)
@@ -86,7 +100,7 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
     if (!W.Parent && Sized)
         EnsureTopLevelBuffer(W);
     if (W.Parent && W.Parent->Index)
-        TellChildIndex(*W.Parent->Index, W, F, Pos.hwndInsertAfter);
+        TellChildIndex(*W.Parent->Index, W, F, Pos.hwndInsertAfter, RaiseInBatch);
     GeometryChanged();
     if ((W.Style & WS_VISIBLE) && Redraw &&
         (Moved || Sized || Show || (ZChange && W.Parent) || (F & SWP_FRAMECHANGED))) {
@@ -94,8 +108,12 @@ bool ApplyWindowPos(TWnd& W, WINDOWPOS& Pos) {
         W.FrameDirty = true;
         MarkDirty(W);
     }
-    if (Hide)
+    if (Hide) {
+        // What hears of the focus leaving sees the order as it is by then.
+        if (Raises && HidingMovesFocus(W))
+            Raises->ApplyAll();
         LeaveSubtree(W, false);
+    }
     return true;
 }
 

@@ -171,6 +171,8 @@ void ForgetWindow(TWnd& W);
 // Moves focus and capture out of a window that is hidden or disabled, and the activation out of
 // one that is hidden.
 void LeaveSubtree(TWnd& W, bool Disabled);
+// Whether hiding W moves the focus or the activation out of it (LeaveSubtree has work to do).
+bool HidingMovesFocus(const TWnd& W);
 void ActivateTopLevel(TWnd* Top, WORD How);
 
 // The display's window manager took over the pointer while this button was held (it moves or

@@ -1,7 +1,7 @@
 // Clipping among many overlapping windows, checked pixel by pixel against a model of the window
 // tree: random siblings (few, and enough that the window system files them by area), hidden
 // ones, grandchildren reaching past their parents, z-order changes, moves, partial
-// invalidation and scrolling.
+// invalidation, scrolling and deferred batches.
 #include "WinTestFixture.h"
 
 #include <random>
@@ -104,6 +104,24 @@ protected:
         return Out;
     }
 
+    size_t IndexOf(HWND Wnd) const {
+        for (size_t I = 0; I < Root.Children.size(); ++I)
+            if (Root.Children[I].Wnd == Wnd)
+                return I;
+        return Root.Children.size();
+    }
+
+    // The model's part of one entry of a deferred batch: the window as it is after the entry.
+    void Place(size_t From, HWND InsertAfter, const TModel& Now) {
+        Root.Children.erase(Root.Children.begin() + std::ptrdiff_t(From));
+        size_t To = 0;
+        if (InsertAfter == HWND_BOTTOM)
+            To = Root.Children.size();
+        else if (InsertAfter != HWND_TOP)
+            To = IndexOf(InsertAfter) + 1;
+        Root.Children.insert(Root.Children.begin() + std::ptrdiff_t(To), Now);
+    }
+
     void Recolour(TModel& W) {
         W.Colour = FreshColour();
         SetWindowLongPtr(W.Wnd, GWLP_USERDATA, W.Colour);
@@ -179,6 +197,50 @@ TEST_P(OverlapClipTest, EveryPixelShowsTheTopmostWindow) {
     SetWindowPos(Sunk.Wnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Screen->RunUntilIdle();
     ExpectScreen("after windows came, went, hid, showed, resized and sank");
+
+    // Deferred batches raising windows from everywhere in the order, some moved or shown or
+    // hidden on the way up, the second with a window sunk and one put after a raised one in
+    // between: the order ends as applying the entries one by one would leave it.
+    HDWP Batch = nullptr;
+    auto Defer = [&](size_t From, HWND InsertAfter, TPoint Offset, UINT Show) {
+        TModel Now = Root.Children[From];
+        Now.Rect = OffsetRectBy(Now.Rect, Offset);
+        if (Show)
+            Now.Visible = Show == SWP_SHOWWINDOW;
+        Batch = DeferWindowPos(Batch, Now.Wnd, InsertAfter, Now.Rect.Left, Now.Rect.Top, 0, 0,
+                               SWP_NOSIZE | SWP_NOACTIVATE | Show);
+        ASSERT_NE(Batch, nullptr);
+        Place(From, InsertAfter, Now);
+    };
+    const size_t Last = Root.Children.size() - 1;
+    Batch = BeginDeferWindowPos(0);
+    Defer(Last, HWND_TOP, {0, 0}, 0);
+    Defer(Last, HWND_TOP, {3, 4}, 0);
+    Defer(Last / 2, HWND_TOP, {0, 0}, SWP_HIDEWINDOW);
+    Defer(Last / 3, HWND_TOP, {-2, 1}, SWP_SHOWWINDOW);
+    for (size_t I = 5; I < Root.Children.size(); I += 7)
+        Defer(I, HWND_TOP, {0, 0}, 0);
+    ASSERT_TRUE(EndDeferWindowPos(Batch));
+    Screen->RunUntilIdle();
+    ExpectScreen("after a batch raised, moved, hid and showed windows");
+
+    Batch = BeginDeferWindowPos(0);
+    Defer(Last, HWND_TOP, {0, 0}, 0);
+    const HWND Raised = Root.Children.front().Wnd;
+    Defer(Last - 1, Raised, {0, 0}, 0);
+    Defer(2, HWND_BOTTOM, {0, 0}, 0);
+    for (size_t I = 5; I < Root.Children.size(); I += 9)
+        Defer(I, HWND_TOP, {1, -1}, 0);
+    Defer(Root.Children.size() / 2, HWND_TOP, {0, 0}, 0);
+    ASSERT_TRUE(EndDeferWindowPos(Batch));
+    Screen->RunUntilIdle();
+    ExpectScreen("after a batch raised, sank and put windows after others");
+    std::vector<HWND> Want, Got;
+    for (const TModel& C : Root.Children)
+        Want.push_back(C.Wnd);
+    for (HWND C = GetWindow(Root.Wnd, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT))
+        Got.push_back(C);
+    EXPECT_EQ(Got, Want);
 }
 
 INSTANTIATE_TEST_SUITE_P(

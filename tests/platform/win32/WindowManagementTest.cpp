@@ -85,6 +85,77 @@ TEST_F(WinTest, DeferredPositioningMovesTheWholeBatchBeforeAnyNotification) {
     EXPECT_EQ(GetFocus(), Top); // no activation, no focus change
 }
 
+TEST_F(WinTest, DeferredPositioningAnnouncesEveryChangeBeforeMovingAny) {
+    HWND Top = MakeTop(Bounds(0, 0, 400, 300));
+    HWND W[3];
+    for (int I = 0; I < 3; ++I)
+        W[I] = MakeChild(Top, Bounds(I * 10, 0, 8, 8));
+    auto Order = [&] {
+        std::vector<HWND> Out;
+        for (HWND C = GetWindow(Top, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT))
+            Out.push_back(C);
+        return Out;
+    };
+    const std::vector<HWND> OrderBefore = Order();
+    std::vector<std::vector<HWND>> OrderAtEachAnnouncement;
+    std::vector<TRect> RectAtEachAnnouncement;
+    Handler = [&](HWND H, UINT Msg, WPARAM, LPARAM LParam, LRESULT&) {
+        if (Msg == WM_WINDOWPOSCHANGING && H != Top) {
+            OrderAtEachAnnouncement.push_back(Order());
+            RECT R;
+            GetWindowRect(W[0], &R);
+            RectAtEachAnnouncement.push_back(R);
+            // What the window's handler makes of its entry is what is applied.
+            auto* Pos = reinterpret_cast<WINDOWPOS*>(LParam);
+            if (H == W[1])
+                Pos->y = 7;
+        }
+        return false;
+    };
+    ClearLog();
+    HDWP Batch = BeginDeferWindowPos(3);
+    Batch = DeferWindowPos(Batch, W[0], HWND_TOP, 50, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    Batch = DeferWindowPos(Batch, W[1], HWND_BOTTOM, 60, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    Batch = DeferWindowPos(Batch, W[2], HWND_TOP, 70, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(EndDeferWindowPos(Batch));
+    EXPECT_EQ(LoggedPairs({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}),
+              (std::vector<std::pair<HWND, UINT>>{{W[0], WM_WINDOWPOSCHANGING},
+                                                  {W[1], WM_WINDOWPOSCHANGING},
+                                                  {W[2], WM_WINDOWPOSCHANGING},
+                                                  {W[0], WM_WINDOWPOSCHANGED},
+                                                  {W[1], WM_WINDOWPOSCHANGED},
+                                                  {W[2], WM_WINDOWPOSCHANGED}}));
+    ASSERT_EQ(OrderAtEachAnnouncement.size(), 3u);
+    for (size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(OrderAtEachAnnouncement[I], OrderBefore);
+        EXPECT_EQ(RectAtEachAnnouncement[I], Bounds(0, 0, 8, 8));
+    }
+    EXPECT_EQ(Order(), (std::vector<HWND>{W[2], W[0], W[1]}));
+    RECT R;
+    GetWindowRect(W[1], &R);
+    EXPECT_EQ(R, Bounds(60, 7, 8, 8));
+}
+
+TEST_F(WinTest, FocusLeavingAWindowHiddenByABatchSeesTheRaisesBeforeIt) {
+    HWND Top = MakeTop(Bounds(0, 0, 400, 300));
+    HWND Low = MakeChild(Top, Bounds(0, 0, 8, 8));
+    HWND Focused = MakeChild(Top, Bounds(10, 0, 8, 8));
+    SetFocus(Focused);
+    HWND TopChildAtKill = nullptr;
+    Handler = [&](HWND H, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+        if (H == Focused && Msg == WM_KILLFOCUS)
+            TopChildAtKill = GetWindow(Top, GW_CHILD);
+        return false;
+    };
+    HDWP Batch = BeginDeferWindowPos(2);
+    Batch = DeferWindowPos(Batch, Low, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Batch = DeferWindowPos(Batch, Focused, nullptr, 0, 0, 0, 0,
+                           SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+    ASSERT_TRUE(EndDeferWindowPos(Batch));
+    EXPECT_EQ(TopChildAtKill, Low);
+    EXPECT_EQ(GetFocus(), Top);
+}
+
 TEST_F(WinTest, DeferredPositioningFailsCleanlyOnABadWindow) {
     HWND Top = MakeTop(Bounds(0, 0, 100, 100));
     HDWP Batch = BeginDeferWindowPos(1);
