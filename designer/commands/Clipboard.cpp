@@ -61,13 +61,9 @@ TWinControl* PasteTarget(TEngine* Engine) {
     return Engine->FindContainer(Engine->GetControlOf(Default), true);
 }
 
-bool IsOccupied(TEngine* Engine, TControl* Parent, TControl* Control, TPoint P) {
-    if (auto* Win = dynamic_cast<TWinControl*>(Parent))
-        for (Integer I = 0; I < Win->ControlCount(); ++I) {
-            TControl* Other = Win->Controls(I);
-            if (Other != Control && Other->Left() == P.X && Other->Top() == P.Y)
-                return true;
-        }
+bool IsOccupied(TEngine* Engine, TWinControl* Parent, TControl* Control, TPoint P) {
+    if (Parent->HasChildAt(P, Control))
+        return true;
     if (Parent == Engine->Root())
         for (TNonvisualControl* Icon : Engine->Icons())
             if (Icon != Control && Icon->Left() == P.X && Icon->Top() == P.Y)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "designer/RVXDsgDesigner.h"
+#include "designer/selection/MouseHandleList.h"
 
 #include "vcl/DesignerHook.h"
 #include "vcl/GraphicsBitmap.h"
@@ -13,7 +14,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -82,13 +82,8 @@ public:
     TRVXCustomDesignPanel* DesignPanel() const { return FDesignPanel; }
     TSelCtrls* SelCtrls() const { return FSelCtrls.get(); }
     TEngState State() const { return FState; }
-    // Every handle window, in the order they were made; one leaves in log time however many
-    // there are.
-    struct THandleOrder {
-        bool operator()(const TMouseHandleBase* A, const TMouseHandleBase* B) const;
-    };
-    using TMouseHandleSet = std::set<TMouseHandleBase*, THandleOrder>;
-    TMouseHandleSet& MouseHandles() { return FMouseHandles; }
+    // Every handle window, in the order they were made.
+    TMouseHandleList& MouseHandles() { return FMouseHandles; }
     uint64_t NextHandleSerial() { return ++FHandleSerial; }
     TEngCompNotifier* CompNotifier() const { return FCompNotifier.get(); }
     TEngDrawHandler* DrawHandler() const { return FDrawHandler.get(); }
@@ -210,7 +205,7 @@ private:
     void SelectNextComponent(bool AForward);
 
     TRVXCustomDesigner* FDesigner;
-    TMouseHandleSet FMouseHandles;
+    TMouseHandleList FMouseHandles;
     uint64_t FHandleSerial = 0;
     TRVXDesignerGrid* FGrid;
     TEngState FState;

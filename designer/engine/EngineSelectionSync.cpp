@@ -30,8 +30,7 @@ void TEngine::UpdateAllHandles() {
     if (!FSelCtrls)
         return;
     TDeferScope Defer(*FSelCtrls);
-    for (TMouseHandleBase* Handle :
-         std::vector<TMouseHandleBase*>(FMouseHandles.begin(), FMouseHandles.end()))
+    for (TMouseHandleBase* Handle : FMouseHandles.Snapshot())
         Handle->Update();
 }
 

@@ -41,7 +41,7 @@ TControl* TEngine::FindDesignControl(TControl* AControl) {
 TWinControl* TEngine::FindContainer(TControl* AControl, bool AForInsert) {
     for (TControl* C = AControl; C; C = GetDesignParent(C)) {
         auto* Win = dynamic_cast<TWinControl*>(C);
-        if (!Win || AsIcon(C) || dynamic_cast<TNonvisualControlLabel*>(C))
+        if (!Win || AsIcon(C) || AsIconLabel(C))
             continue;
         if (!Win->ControlStyle().Contains(csAcceptsControls))
             continue;
@@ -56,7 +56,7 @@ TWinControl* TEngine::GetDesignParent(TControl* AControl) {
     TComponent* Component = nullptr;
     if (auto* Icon = AsIcon(AControl))
         Component = Icon->Component();
-    else if (auto* Label = dynamic_cast<TNonvisualControlLabel*>(AControl))
+    else if (auto* Label = AsIconLabel(AControl))
         Component = Label->Icon() ? Label->Icon()->Component() : nullptr;
     else
         return AControl->Parent();

@@ -62,3 +62,10 @@ inline TNonvisualControl* AsIcon(TControl* AControl) {
                ? static_cast<TNonvisualControl*>(AControl)
                : nullptr;
 }
+
+// The control as an icon's caption, or none; by the class chain, as AsIcon.
+inline TNonvisualControlLabel* AsIconLabel(TControl* AControl) {
+    return AControl && AControl->InheritsFrom(TNonvisualControlLabel::StaticClass())
+               ? static_cast<TNonvisualControlLabel*>(AControl)
+               : nullptr;
+}

@@ -13,17 +13,13 @@ TMouseHandleBase::TMouseHandleBase(TSelCtrlItem* ASelCtrl, TEngine* ADEng, TMous
     SetControlStyle(ControlStyle() + csOpaque);
     SetVisible(false);
     SetBounds(Left(), Top(), 5, 5);
-    FDEng->MouseHandles().insert(this);
+    FDEng->MouseHandles().Insert(this);
 }
 
 TMouseHandleBase::~TMouseHandleBase() {
-    FDEng->MouseHandles().erase(this);
+    FDEng->MouseHandles().Erase(this);
     if (HandleAllocated())
         ShowWindow(Handle(), SW_HIDE);
-}
-
-bool TEngine::THandleOrder::operator()(const TMouseHandleBase* A, const TMouseHandleBase* B) const {
-    return A->Serial() < B->Serial();
 }
 
 namespace {
@@ -191,11 +187,11 @@ void TSelCtrlMouseHandle::Bind(TSelCtrlItem* ASelCtrl, TMouseHandlePos APos) {
     FSelCtrl = ASelCtrl;
     FPos = APos;
     FSerial = FDEng->NextHandleSerial();
-    FDEng->MouseHandles().insert(this);
+    FDEng->MouseHandles().Insert(this);
 }
 
 void TSelCtrlMouseHandle::Unbind() {
-    FDEng->MouseHandles().erase(this);
+    FDEng->MouseHandles().Erase(this);
     FSelCtrl = nullptr;
     if (HandleAllocated() && IsWindowVisible(Handle()))
         ShowWindow(Handle(), SW_HIDE);

@@ -1,6 +1,7 @@
 // TControl: bounds, parent, visibility, look with parent inheritance, streaming structure.
 #include "Controls.h"
 
+#include "ChildCorners.h"
 #include "Forms.h"
 #include "WinControl.h"
 
@@ -54,8 +55,7 @@ void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AH
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     InvalidateControl(ShowsAtDesignTime(), false);
-    FLeft = ALeft;
-    FTop = ATop;
+    SetCorner(ALeft, ATop);
     FWidth = AWidth;
     FHeight = AHeight;
     InvalidateControl(ShowsAtDesignTime(), false);
@@ -74,9 +74,16 @@ void TControl::BoundsChanged() {
     RequestAlign();
 }
 
+void TControl::SetCorner(Integer ALeft, Integer ATop) {
+    const TPoint Old{FLeft, FTop};
+    FLeft = ALeft;
+    FTop = ATop;
+    if (FParent && FParent->FChildCorners)
+        FParent->FChildCorners->Move(Old, {ALeft, ATop});
+}
+
 void TControl::UpdateBoundsFields(const TRect& R) {
-    FLeft = R.Left;
-    FTop = R.Top;
+    SetCorner(R.Left, R.Top);
     FWidth = R.Width();
     FHeight = R.Height();
 }

@@ -294,6 +294,8 @@ protected:
     // After a move or resize: keeps the explicit bounds and anchor distances unless the parent's
     // layout moved it, and lays the siblings out again when the control is aligned.
     void BoundsChanged();
+    // Puts the top-left corner at ALeft, ATop, which the parent's index of corners follows.
+    void SetCorner(Integer ALeft, Integer ATop);
     // Moves the control as its parent's layout does: explicit bounds and anchor rules stay.
     void SetBoundsByLayout(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
     // Brings a size within the constraints.

@@ -16,6 +16,10 @@ void TControl::TrackHover(const TMessage& Message) {
     }
     if (ComponentState().Contains(csDesigning))
         return;
+    // Every message passes here: the class is looked at only for those that hover.
+    if (Message.Msg != WM_MOUSEMOVE && Message.Msg != WM_MOUSELEAVE &&
+        Message.Msg != WM_CAPTURECHANGED)
+        return;
     auto* Windowed = dynamic_cast<TWinControl*>(this);
     switch (Message.Msg) {
     case WM_MOUSEMOVE: {

@@ -59,6 +59,8 @@ public:
 protected:
     void Activate() override { Click(); }
     void Paint() override;
+    // The face and its frame cover every pixel of the client area: filling it first is wasted.
+    void EraseBackground(HDC) override {}
 
 private:
     bool FDefault = false;

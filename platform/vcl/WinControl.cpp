@@ -1,6 +1,7 @@
 // TWinControl: children, window creation and destruction, placement, z-order and showing.
 #include "WinControl.h"
 
+#include "ChildCorners.h"
 #include "Forms.h"
 #include "Screen.h"
 
@@ -100,6 +101,28 @@ TControl* TWinControl::Controls(Integer Index) const {
     return FWinControls[I - FGraphicControls.size()];
 }
 
+bool TWinControl::HasChildAt(TPoint Corner, const TControl* Except) {
+    // A few children are quicker to look at than to index.
+    constexpr Integer IndexFrom = 64;
+    auto At = [&](const TControl* C) {
+        return C != Except && C->FLeft == Corner.X && C->FTop == Corner.Y;
+    };
+    if (!FChildCorners && ControlCount() < IndexFrom)
+        return std::any_of(FGraphicControls.begin(), FGraphicControls.end(), At) ||
+               std::any_of(FWinControls.begin(), FWinControls.end(), At);
+    if (!FChildCorners) {
+        FChildCorners = std::make_unique<TChildCorners>();
+        for (const TControl* C : FGraphicControls)
+            FChildCorners->Add({C->FLeft, C->FTop});
+        for (const TControl* C : FWinControls)
+            FChildCorners->Add({C->FLeft, C->FTop});
+    }
+    uint32_t Count = FChildCorners->CountAt(Corner);
+    if (Except && Except->FParent == this && Except->FLeft == Corner.X && Except->FTop == Corner.Y)
+        --Count;
+    return Count > 0;
+}
+
 bool TWinControl::ContainsControl(TControl* Control) const {
     while (Control && Control != this)
         Control = Control->Parent();
@@ -123,6 +146,8 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWi
 
 void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
+    if (FChildCorners)
+        FChildCorners->Add({AControl->FLeft, AControl->FTop});
     if (auto* W = dynamic_cast<TWinControl*>(AControl)) {
         FWinControls.push_back(W);
         FTabList.push_back(W);
@@ -151,6 +176,8 @@ void TWinControl::RemoveControl(TControl* AControl) {
         AControl->Invalidate();
         EraseLast(FGraphicControls, AControl);
     }
+    if (FChildCorners)
+        FChildCorners->Remove({AControl->FLeft, AControl->FTop});
     AControl->FParent = nullptr;
 }
 
@@ -333,8 +360,7 @@ void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     bool Resized = AWidth != FWidth || AHeight != FHeight;
-    FLeft = ALeft;
-    FTop = ATop;
+    SetCorner(ALeft, ATop);
     FWidth = AWidth;
     FHeight = AHeight;
     UpdateWindowPlacement();

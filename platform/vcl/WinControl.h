@@ -7,7 +7,10 @@
 #include "Controls.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+class TChildCorners;
 
 struct TCreateParams {
     std::string Caption;
@@ -46,6 +49,9 @@ public:
     }
     TControl* Controls(Integer Index) const;
     bool ContainsControl(TControl* Control) const;
+    // Whether a child other than Except has its top-left corner exactly at Corner; among many
+    // children the answer comes from an index of their corners, made on the first question.
+    bool HasChildAt(TPoint Corner, const TControl* Except = nullptr);
     // The visible child at a client point (graphic ones only unless AllowWinControls), the
     // top-most first; disabled children only when AllowDisabled.
     TControl* ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls = false);
@@ -194,6 +200,7 @@ protected:
     bool FParentBackground = false;
     bool FDoubleBuffered = false;
     bool FParentDoubleBuffered = true;
+    std::unique_ptr<TChildCorners> FChildCorners;
 
 private:
     void PaddingChanged(TObject* Sender);

@@ -74,7 +74,7 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     auto Owned = std::make_unique<TWnd>();
     TWnd& W = *Owned;
     W.Handle = reinterpret_cast<HWND>(S.NextHandle);
-    S.NextHandle += 4;
+    S.NextHandle += HandleStep;
     W.Class = Class;
     W.Proc = Class->Proc;
     W.Instance = Instance;
@@ -87,6 +87,8 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
     for (auto& SI : W.Scroll)
         SI.nMax = 100;
     S.Windows[reinterpret_cast<uintptr_t>(W.Handle)] = std::move(Owned);
+    S.ByNumber.resize((reinterpret_cast<uintptr_t>(W.Handle) - FirstHandle) / HandleStep + 1);
+    S.ByNumber.back() = &W;
     if (Style & WS_CHILD) {
         AttachToParent(W, ParentW);
     } else {
@@ -138,6 +140,7 @@ static void Bury(TWnd& W) {
     std::erase_if(S.Timers, [&](const TTimer& T) { return T.Wnd == W.Handle; });
     S.Dirty.erase(reinterpret_cast<uintptr_t>(W.Handle));
     if (auto It = S.Windows.find(reinterpret_cast<uintptr_t>(W.Handle)); It != S.Windows.end()) {
+        S.ByNumber[(It->first - FirstHandle) / HandleStep] = nullptr;
         S.Graveyard.push_back(std::move(It->second));
         S.Windows.erase(It);
     }

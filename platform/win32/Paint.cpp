@@ -16,7 +16,18 @@ enum class TChildren { Default, All, None };
 void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
     if (!IsVisibleChain(W))
         return;
-    TRegion R(ClientRectOf(W));
+    const TRect Client = ClientRectOf(W);
+    bool Into = Children == TChildren::All ||
+                (Children == TChildren::Default && !(W.Style & WS_CLIPCHILDREN));
+    // A window whose whole client area waits for painting already (and so is listed as dirty)
+    // gains nothing but the erase: windows invalidated again and again cost no region work.
+    if (!Client.IsEmpty() && W.Update.Bounds() == Client && W.Update.Rects().size() == 1 &&
+        (!Into || W.Children.empty())) {
+        if (Erase && (!Area || Area->Intersects(Client)))
+            W.EraseBackground = true;
+        return;
+    }
+    TRegion R(Client);
     if (Area)
         R.Intersect(*Area);
     if (R.IsEmpty())
@@ -25,8 +36,6 @@ void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
     if (Erase)
         W.EraseBackground = true;
     MarkDirty(W);
-    bool Into = Children == TChildren::All ||
-                (Children == TChildren::Default && !(W.Style & WS_CLIPCHILDREN));
     if (!Into)
         return;
     std::vector<TWnd*> Meeting;

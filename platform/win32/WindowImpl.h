@@ -86,10 +86,15 @@ struct TClickMemory {
     bool WasDouble = false;
 };
 
+// Window handles are numbered from FirstHandle in steps of HandleStep, never reused.
+inline constexpr uintptr_t FirstHandle = 0x10000, HandleStep = 4;
+
 struct TWinState {
     std::unordered_map<uintptr_t, std::unique_ptr<TWnd>> Windows;
+    // The live windows by handle number, so a handle is looked up without hashing.
+    std::vector<TWnd*> ByNumber;
     std::vector<std::unique_ptr<TWnd>> Graveyard; // destroyed, freed when no message is in flight
-    uintptr_t NextHandle = 0x10000;
+    uintptr_t NextHandle = FirstHandle;
     std::map<std::string, std::shared_ptr<TWndClass>> Classes; // by upper-case name
     std::vector<TWnd*> TopLevels;                              // the first one is on top
     std::deque<MSG> Queue;

@@ -26,9 +26,12 @@ TWinState& WinState() {
 }
 
 TWnd* FindWnd(HWND Wnd) {
-    auto& Windows = WinState().Windows;
-    auto It = Windows.find(reinterpret_cast<uintptr_t>(Wnd));
-    return It == Windows.end() ? nullptr : It->second.get();
+    const auto H = reinterpret_cast<uintptr_t>(Wnd);
+    if (H < FirstHandle || (H - FirstHandle) % HandleStep != 0)
+        return nullptr;
+    const auto& ByNumber = WinState().ByNumber;
+    const size_t Number = (H - FirstHandle) / HandleStep;
+    return Number < ByNumber.size() ? ByNumber[Number] : nullptr;
 }
 
 TWnd* CheckWnd(HWND Wnd) {

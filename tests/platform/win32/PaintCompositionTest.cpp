@@ -151,6 +151,33 @@ TEST_F(WinTest, ParentsPaintBeforeChildrenAndEraseWithTheClassBrush) {
     EXPECT_EQ(Screen->WindowPixel(Child, {1, 1}), TestBackground);
 }
 
+TEST_F(WinTest, InvalidatingAWindowWhollyInvalidAlreadyStillAsksForTheEraseAndReachesChildren) {
+    HWND Top = MakeTop(Bounds(0, 0, 100, 100));
+    HWND Child = MakeChild(Top, Bounds(10, 10, 20, 20));
+    struct TCase {
+        const char* Name;
+        HWND Wnd;
+        RECT Second; // empty: the whole window
+        std::vector<std::pair<HWND, UINT>> Want;
+    };
+    const std::vector<TCase> Cases = {
+        {"erase asked the second time", Child, {}, {{Child, WM_PAINT}, {Child, WM_ERASEBKGND}}},
+        {"erase asked outside the window", Child, {30, 30, 40, 40}, {{Child, WM_PAINT}}},
+        {"the parent's second invalidation reaches its child",
+         Top,
+         {},
+         {{Top, WM_PAINT}, {Top, WM_ERASEBKGND}, {Child, WM_PAINT}, {Child, WM_ERASEBKGND}}},
+    };
+    for (const TCase& C : Cases) {
+        Screen->RunUntilIdle();
+        ClearLog();
+        InvalidateRect(C.Wnd, nullptr, FALSE);
+        InvalidateRect(C.Wnd, C.Second.IsEmpty() ? nullptr : &C.Second, TRUE);
+        Screen->RunUntilIdle();
+        EXPECT_EQ(LoggedPairs({WM_PAINT, WM_ERASEBKGND}), C.Want) << C.Name;
+    }
+}
+
 TEST_F(WinTest, UpdateWindowFlushesTheWindowAndItsChildrenNow) {
     HWND Top = MakeTop(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
     HWND Child = MakeChild(Top, Bounds(10, 10, 20, 20));

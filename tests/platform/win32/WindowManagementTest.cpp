@@ -156,6 +156,25 @@ TEST_F(WinTest, FocusLeavingAWindowHiddenByABatchSeesTheRaisesBeforeIt) {
     EXPECT_EQ(GetFocus(), Top);
 }
 
+TEST_F(WinTest, OnlyTheHandlesOfLiveWindowsNameWindows) {
+    HWND Top = MakeTop(Bounds(0, 0, 100, 100));
+    HWND Gone = MakeChild(Top, Bounds(0, 0, 10, 10));
+    HWND Live = MakeChild(Top, Bounds(10, 0, 10, 10));
+    DestroyWindow(Gone);
+    EXPECT_TRUE(IsWindow(Live));
+    const auto At = [&](intptr_t Offset) {
+        return reinterpret_cast<HWND>(reinterpret_cast<intptr_t>(Live) + Offset);
+    };
+    for (HWND Wrong :
+         {Gone, static_cast<HWND>(nullptr), reinterpret_cast<HWND>(0x1234), At(1), At(2),
+          At(4000000), At(-0x7fffffff), reinterpret_cast<HWND>(~uintptr_t(0))}) {
+        EXPECT_FALSE(IsWindow(Wrong)) << Wrong;
+        SetLastError(0);
+        EXPECT_EQ(GetParent(Wrong), nullptr) << Wrong;
+        EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE)) << Wrong;
+    }
+}
+
 TEST_F(WinTest, DeferredPositioningFailsCleanlyOnABadWindow) {
     HWND Top = MakeTop(Bounds(0, 0, 100, 100));
     HDWP Batch = BeginDeferWindowPos(1);
