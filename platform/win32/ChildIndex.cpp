@@ -38,6 +38,8 @@ void TChildIndex::Rebuild(const TWnd& Parent) {
     FCellWidth = std::max<Integer>(1, (FArea.Width() + FColumns - 1) / FColumns);
     FCellHeight = std::max<Integer>(1, (FArea.Height() + FRows - 1) / FRows);
     FCells.assign(size_t(FColumns * FRows), {});
+    FRowUnions.assign(size_t(FRows), {});
+    FRowKnown.assign(size_t(FRows), 0);
     FLarge.clear();
     FFiled = 0;
     FBuiltFor = Visible;
@@ -87,6 +89,7 @@ void TChildIndex::File(uint32_t Slot) {
         FLarge.push_back(Slot);
         return;
     }
+    RowsChanged(C);
     auto ByKey = [this](uint32_t A, int64_t Key) {
         return FSlots[A].Key < Key;
     };
@@ -109,6 +112,7 @@ void TChildIndex::Unfile(uint32_t Slot) {
             FLarge.erase(std::next(It).base());
     } else {
         const TCellSpan C = CellsOf(S.Rect);
+        RowsChanged(C);
         for (Integer Y = C.Y0; Y <= C.Y1; ++Y)
             for (Integer X = C.X0; X <= C.X1; ++X)
                 std::erase(FCells[size_t(Y * FColumns + X)], Slot);
@@ -165,12 +169,21 @@ bool TChildIndex::FirstVisit(uint32_t Slot) const {
     return true;
 }
 
-template <class F>
-void TChildIndex::ForEachFiledOver(const TRect& Near, F&& Visit) const {
+void TChildIndex::NextStamp() const {
     if (++FStamp == 0) {
         std::fill(FSeen.begin(), FSeen.end(), 0);
         FStamp = 1;
     }
+}
+
+void TChildIndex::RowsChanged(const TCellSpan& C) {
+    for (Integer Y = C.Y0; Y <= C.Y1; ++Y)
+        FRowKnown[size_t(Y)] = 0;
+}
+
+template <class F>
+void TChildIndex::ForEachFiledOver(const TRect& Near, F&& Visit) const {
+    NextStamp();
     for (uint32_t Slot : FLarge)
         if (FirstVisit(Slot))
             Visit(Slot);
@@ -208,4 +221,43 @@ void TChildIndex::ChildrenMeeting(const TRect& Near, std::vector<TWnd*>& Out) co
             Out.push_back(S.Wnd);
         return true;
     });
+}
+
+const TRegion& TChildIndex::RowUnion(Integer Row) const {
+    TRegion& Union = FRowUnions[size_t(Row)];
+    if (FRowKnown[size_t(Row)])
+        return Union;
+    const TRect Strip{FArea.Left, Row * FCellHeight, FArea.Right, (Row + 1) * FCellHeight};
+    NextStamp();
+    FRowPieces.clear();
+    for (Integer X = 0; X < FColumns; ++X)
+        for (uint32_t Slot : FCells[size_t(Row * FColumns + X)])
+            if (FirstVisit(Slot))
+                FRowPieces.push_back(IntersectRects(FSlots[Slot].Rect, Strip));
+    Union = TRegion::UnionOf(FRowPieces);
+    FRowKnown[size_t(Row)] = 1;
+    return Union;
+}
+
+TRegion TChildIndex::UnionOver(const TRect& Near) const {
+    // The rows' unions lie one below another, so they join without a merge; the few children
+    // not filed in cells are added to that.
+    std::vector<TRegion> Rows;
+    const TRect In = IntersectRects(Near, FArea);
+    if (!In.IsEmpty()) {
+        const TCellSpan C = CellsOf(In);
+        for (Integer Y = C.Y0; Y <= C.Y1; ++Y) {
+            TRegion Row = RowUnion(Y);
+            if (!Row.IsEmpty() && IntersectRects(Row.Bounds(), Near) != Row.Bounds())
+                Row.Intersect(Near);
+            Rows.push_back(std::move(Row));
+        }
+    }
+    TRegion Union = TRegion::Stacked(Rows);
+    std::vector<TRect> Large;
+    for (uint32_t Slot : FLarge)
+        Large.push_back(IntersectRects(FSlots[Slot].Rect, Near));
+    if (!Large.empty())
+        Union.Add(TRegion::UnionOf(std::move(Large)));
+    return Union;
 }

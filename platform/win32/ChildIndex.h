@@ -5,6 +5,8 @@
 // order make it file everything again at its next use.
 #pragma once
 
+#include "Region.h"
+
 #include "rtl/Types.h"
 
 #include <cstdint>
@@ -20,6 +22,10 @@ public:
     // Appends the parts inside Near (parent client coordinates) of the visible children above
     // Stop, or of every visible child without Stop.
     void CollectOver(const TRect& Near, const TWnd* Stop, std::vector<TRect>& Out) const;
+    // The union of the visible children's parts inside Near: what a parent that clips its
+    // children leaves out of its own drawing. It is kept row of cells by row between questions,
+    // so a repaint after a change works out again only the rows the change touched.
+    TRegion UnionOver(const TRect& Near) const;
     // Appends the visible children whose rectangle meets Near, in no particular order.
     void ChildrenMeeting(const TRect& Near, std::vector<TWnd*>& Out) const;
 
@@ -56,6 +62,10 @@ private:
     template <class F>
     void ForEachFiledOver(const TRect& Near, F&& Visit) const;
     bool FirstVisit(uint32_t Slot) const;
+    void NextStamp() const;
+    // The union of the children filed in a row of cells, cut to the row.
+    const TRegion& RowUnion(Integer Row) const;
+    void RowsChanged(const TCellSpan& C);
 
     bool FStale = true;
     std::vector<TSlot> FSlots;
@@ -69,4 +79,7 @@ private:
     std::vector<uint32_t> FLarge;              // slots too big or too far out to file per cell
     mutable std::vector<uint32_t> FSeen;       // query stamp per slot, so none is visited twice
     mutable uint32_t FStamp = 0;
+    mutable std::vector<TRegion> FRowUnions; // per row of cells, when known
+    mutable std::vector<uint8_t> FRowKnown;  // whether the row's union is up to date
+    mutable std::vector<TRect> FRowPieces;   // scratch for working a row's union out
 };

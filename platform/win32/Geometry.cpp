@@ -98,7 +98,14 @@ void ChildrenMeeting(const TWnd& Parent, const TRect& Near, std::vector<TWnd*>& 
 static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, TPoint Origin) {
     const TRect Near = OffsetRectBy(R.Bounds(), {-Origin.X, -Origin.Y});
     std::vector<TRect> Over;
-    if (const TChildIndex* Index = IndexOfChildren(Parent)) {
+    const TChildIndex* Index = IndexOfChildren(Parent);
+    if (Index && !Stop) {
+        TRegion Children = Index->UnionOver(Near);
+        Children.Offset(Origin.X, Origin.Y);
+        R.Subtract(Children);
+        return;
+    }
+    if (Index) {
         Index->CollectOver(Near, Stop, Over);
     } else {
         for (const TWnd* S : Parent.Children) {

@@ -302,6 +302,31 @@ TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
     return TRegion(Out.Take());
 }
 
+TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces) {
+    TBandWriter Out;
+    Integer Below = std::numeric_limits<Integer>::min();
+    for (const TRegion& Piece : Pieces) {
+        if (Piece.IsEmpty())
+            continue;
+        if (Piece.FBounds.Top < Below) { // not stacked after all: the general union
+            TRegion Union;
+            for (const TRegion& P : Pieces)
+                Union.Add(P);
+            return Union;
+        }
+        Below = Piece.FBounds.Bottom;
+        const TRects& All = *Piece.FRects;
+        for (size_t Band = 0; Band < All.size();) {
+            const size_t End = Piece.BandEnd(Band);
+            for (size_t I = Band; I < End; ++I)
+                Out.Span(All[I].Top, All[I].Bottom, All[I].Left, All[I].Right);
+            Out.EndBand();
+            Band = End;
+        }
+    }
+    return TRegion(Out.Take());
+}
+
 bool TRegion::Contains(TPoint P) const {
     bool Found = false;
     ForEachIn({P.X, P.Y, P.X + 1, P.Y + 1}, [&](const TRect&) { Found = true; });

@@ -4,6 +4,8 @@
 // invalidation, scrolling and deferred batches.
 #include "WinTestFixture.h"
 
+#include "win32/WindowImpl.h"
+
 #include <random>
 
 namespace {
@@ -94,6 +96,25 @@ protected:
                                   << Got << ", want " << Want;
             }
         EXPECT_EQ(Wrong, 0) << Step;
+        ExpectRootClip(Step);
+    }
+
+    // What the root's own drawing may reach when it clips its children: its client area less
+    // every visible child, which the window system keeps by rows of its index when they are many.
+    // Pixels alone would not show a stale row that leaves a child in: the child paints over it.
+    void ExpectRootClip(const char* Step) const {
+        std::vector<TRect> Children;
+        for (const TModel& C : Root.Children)
+            if (C.Visible)
+                Children.push_back(C.Rect);
+        TRegion Want(TRect{0, 0, Width, Height});
+        Want.Subtract(TRegion::UnionOf(Children));
+        const TWnd* W = FindWnd(Root.Wnd);
+        ASSERT_NE(W, nullptr);
+        TRegion Got = VisibleRegion(*W, true, true);
+        const TPoint Origin = ClientBufferOrigin(*W);
+        Got.Offset(-Origin.X, -Origin.Y);
+        EXPECT_EQ(Got, Want) << Step;
     }
 
     std::vector<COLORREF> Shot() const {
@@ -171,15 +192,18 @@ TEST_P(OverlapClipTest, EveryPixelShowsTheTopmostWindow) {
         DestroyWindow(Root.Children[I].Wnd);
         Root.Children.erase(Root.Children.begin() + std::ptrdiff_t(I));
     }
-    for (int I = 0; I < 3; ++I) {
+    ExpectRootClip("after windows went");
+    for (int I = 0; I < 6; ++I) {
         TModel C;
-        C.Rect = RandomRect(Width, Height);
+        // Half inside the root, filed by area; half reaching out of it.
+        C.Rect = I % 2 ? RandomRect(Width, Height) : Bounds(5 + I * 15, 10 + I * 12, 25, 18);
         C.Colour = FreshColour();
         C.Wnd = MakeChild(Root.Wnd, C.Rect, WS_CHILD | WS_VISIBLE);
         SetWindowLongPtr(C.Wnd, GWLP_USERDATA, C.Colour);
         InvalidateRect(C.Wnd, nullptr, TRUE); // it showed before it had its colour
         Root.Children.insert(Root.Children.begin(), C);
     }
+    ExpectRootClip("after windows came");
     for (size_t I = 1; I < Root.Children.size(); I += 4) {
         TModel& C = Root.Children[I];
         C.Visible = !C.Visible;

@@ -195,6 +195,45 @@ TEST(Region, UnionOfRectanglesInAnyLayoutEqualsAddingThemOneByOne) {
     }
 }
 
+// Regions cut into horizontal strips and joined again: touching strips whose bands hold the same
+// spans become one band, strips with gaps or empty ones stay apart, and strips out of order
+// still give the union.
+TEST(Region, StackedStripsJoinToTheirUnion) {
+    std::mt19937 Rng(23);
+    auto Strips = [](const TRegion& Whole, std::vector<int> Cuts) {
+        std::vector<TRegion> Out;
+        for (size_t I = 0; I + 1 < Cuts.size(); ++I) {
+            TRegion Strip = Whole;
+            Strip.Intersect(TRect{-1000, Cuts[I], 1000, Cuts[I + 1]});
+            Out.push_back(Strip);
+        }
+        return Out;
+    };
+    for (int Round = 0; Round < 40; ++Round) {
+        auto Rects = RandomRects(Rng, 30);
+        const TRegion Whole = TRegion::UnionOf(Rects);
+        const std::vector<std::pair<const char*, std::vector<TRegion>>> Cases = {
+            {"touching strips", Strips(Whole, {-10, 3, 7, 8, 20, 33, 60})},
+            {"one strip", Strips(Whole, {-10, 60})},
+            {"strips of one row", Strips(Whole, {-10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 60})},
+        };
+        for (const auto& [Name, Pieces] : Cases) {
+            TRegion Joined = TRegion::Stacked(Pieces);
+            EXPECT_EQ(Joined, Whole) << Name;
+            ExpectBanded(Joined);
+        }
+        std::vector<TRegion> Apart = Strips(Whole, {-10, 5, 9, 14, 60});
+        Apart.erase(Apart.begin() + 2);
+        TRegion Gapped = Whole;
+        Gapped.Subtract(TRect{-1000, 9, 1000, 14});
+        EXPECT_EQ(TRegion::Stacked(Apart), Gapped);
+        std::vector<TRegion> Reversed = Strips(Whole, {-10, 10, 20, 60});
+        std::reverse(Reversed.begin(), Reversed.end());
+        EXPECT_EQ(TRegion::Stacked(Reversed), Whole);
+    }
+    EXPECT_TRUE(TRegion::Stacked({}).IsEmpty());
+}
+
 TEST(Region, LookupsAgreeWithTheMask) {
     std::mt19937 Rng(99);
     for (int Round = 0; Round < 60; ++Round) {
