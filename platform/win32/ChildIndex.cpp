@@ -239,7 +239,7 @@ const TRegion& TChildIndex::RowUnion(Integer Row) const {
     return Union;
 }
 
-TRegion TChildIndex::UnionOver(const TRect& Near) const {
+TRegion TChildIndex::UnionOver(const TRect& Near, TPoint By) const {
     // The rows' unions lie one below another, so they join without a merge; the few children
     // not filed in cells are added to that.
     std::vector<TRegion> Rows;
@@ -253,10 +253,10 @@ TRegion TChildIndex::UnionOver(const TRect& Near) const {
             Rows.push_back(std::move(Row));
         }
     }
-    TRegion Union = TRegion::Stacked(Rows);
+    TRegion Union = TRegion::Stacked(Rows, By);
     std::vector<TRect> Large;
     for (uint32_t Slot : FLarge)
-        Large.push_back(IntersectRects(FSlots[Slot].Rect, Near));
+        Large.push_back(OffsetRectBy(IntersectRects(FSlots[Slot].Rect, Near), By));
     if (!Large.empty())
         Union.Add(TRegion::UnionOf(std::move(Large)));
     return Union;

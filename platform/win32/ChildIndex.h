@@ -25,7 +25,8 @@ public:
     // The union of the visible children's parts inside Near: what a parent that clips its
     // children leaves out of its own drawing. It is kept row of cells by row between questions,
     // so a repaint after a change works out again only the rows the change touched.
-    TRegion UnionOver(const TRect& Near) const;
+    // The result is moved by By.
+    TRegion UnionOver(const TRect& Near, TPoint By) const;
     // Appends the visible children whose rectangle meets Near, in no particular order.
     void ChildrenMeeting(const TRect& Near, std::vector<TWnd*>& Out) const;
 

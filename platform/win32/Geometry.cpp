@@ -100,9 +100,7 @@ static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, T
     std::vector<TRect> Over;
     const TChildIndex* Index = IndexOfChildren(Parent);
     if (Index && !Stop) {
-        TRegion Children = Index->UnionOver(Near);
-        Children.Offset(Origin.X, Origin.Y);
-        R.Subtract(Children);
+        R.Subtract(Index->UnionOver(Near, Origin));
         return;
     }
     if (Index) {

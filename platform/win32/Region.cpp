@@ -60,6 +60,7 @@ public:
         }
     }
 
+    void Reserve(size_t Count) { FOut.reserve(Count); }
     TRects Take() { return std::move(FOut); }
 
 private:
@@ -146,6 +147,8 @@ private:
 TRects Combine(const TRects& A, const TRects& B, TSetOp Op) {
     constexpr Integer Far = std::numeric_limits<Integer>::max();
     TBandWriter Out;
+    if (Op != TSetOp::Intersect) // about what a union or a difference holds
+        Out.Reserve(A.size() + B.size());
     TBandCursor CA(A), CB(B);
     Integer Y = std::numeric_limits<Integer>::min();
     for (;;) {
@@ -302,8 +305,8 @@ TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
     return TRegion(Out.Take());
 }
 
-TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces) {
-    TBandWriter Out;
+TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces, TPoint By) {
+    size_t Total = 0;
     Integer Below = std::numeric_limits<Integer>::min();
     for (const TRegion& Piece : Pieces) {
         if (Piece.IsEmpty())
@@ -312,19 +315,45 @@ TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces) {
             TRegion Union;
             for (const TRegion& P : Pieces)
                 Union.Add(P);
+            Union.Offset(By.X, By.Y);
             return Union;
         }
         Below = Piece.FBounds.Bottom;
+        Total += Piece.FRects->size();
+    }
+    TRects Out;
+    Out.reserve(Total);
+    size_t LastBand = 0; // where the last band written starts
+    for (const TRegion& Piece : Pieces) {
+        if (Piece.IsEmpty())
+            continue;
         const TRects& All = *Piece.FRects;
-        for (size_t Band = 0; Band < All.size();) {
-            const size_t End = Piece.BandEnd(Band);
-            for (size_t I = Band; I < End; ++I)
-                Out.Span(All[I].Top, All[I].Bottom, All[I].Left, All[I].Right);
-            Out.EndBand();
-            Band = End;
+        // The piece's first band carries on the last one written when it touches it with the
+        // same spans; every other band of the piece is already in its place in the form.
+        size_t From = 0;
+        const size_t FirstEnd = Piece.BandEnd(0);
+        if (!Out.empty() && Out.back().Bottom == All.front().Top + By.Y &&
+            Out.size() - LastBand == FirstEnd) {
+            bool Same = true;
+            for (size_t I = 0; Same && I < FirstEnd; ++I)
+                Same = Out[LastBand + I].Left == All[I].Left + By.X &&
+                       Out[LastBand + I].Right == All[I].Right + By.X;
+            if (Same) {
+                for (size_t I = LastBand; I < Out.size(); ++I)
+                    Out[I].Bottom = All.front().Bottom + By.Y;
+                From = FirstEnd;
+            }
+        }
+        for (size_t I = From; I < All.size(); ++I)
+            Out.push_back(OffsetRectBy(All[I], By));
+        if (From < All.size()) {
+            size_t Last = All.size() - 1;
+            while (Last > From && All[Last - 1].Top == All.back().Top)
+                --Last;
+            LastBand = Out.size() - (All.size() - Last);
         }
     }
-    return TRegion(Out.Take());
+    return TRegion(std::move(Out));
 }
 
 bool TRegion::Contains(TPoint P) const {

@@ -19,10 +19,10 @@ public:
     explicit TRegion(const TRect& R);
     // The union of any rectangles, empty ones ignored.
     static TRegion UnionOf(std::vector<TRect> Rects);
-    // The union of regions that lie one below another, in order: each starts where the one before
-    // ends or lower. Joining them is one pass over their rectangles; pieces out of that order
-    // still give the right union, the slow way.
-    static TRegion Stacked(const std::vector<TRegion>& Pieces);
+    // The union of regions that lie one below another, in order (each starts where the one before
+    // ends or lower), moved by By. Joining them is a copy of their rectangles; pieces out of that
+    // order still give the right union, the slow way.
+    static TRegion Stacked(const std::vector<TRegion>& Pieces, TPoint By = {0, 0});
 
     bool IsEmpty() const { return !FRects; }
     const std::vector<TRect>& Rects() const;

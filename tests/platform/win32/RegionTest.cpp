@@ -221,6 +221,9 @@ TEST(Region, StackedStripsJoinToTheirUnion) {
             TRegion Joined = TRegion::Stacked(Pieces);
             EXPECT_EQ(Joined, Whole) << Name;
             ExpectBanded(Joined);
+            TRegion Moved = Whole;
+            Moved.Offset(3, -2);
+            EXPECT_EQ(TRegion::Stacked(Pieces, {3, -2}), Moved) << Name << ", moved";
         }
         std::vector<TRegion> Apart = Strips(Whole, {-10, 5, 9, 14, 60});
         Apart.erase(Apart.begin() + 2);
@@ -230,6 +233,9 @@ TEST(Region, StackedStripsJoinToTheirUnion) {
         std::vector<TRegion> Reversed = Strips(Whole, {-10, 10, 20, 60});
         std::reverse(Reversed.begin(), Reversed.end());
         EXPECT_EQ(TRegion::Stacked(Reversed), Whole);
+        TRegion Moved = Whole;
+        Moved.Offset(-1, 4);
+        EXPECT_EQ(TRegion::Stacked(Reversed, {-1, 4}), Moved);
     }
     EXPECT_TRUE(TRegion::Stacked({}).IsEmpty());
 }
