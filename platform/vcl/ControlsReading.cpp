@@ -16,18 +16,20 @@ void TControl::ReadState(TReader* Reader) {
 }
 
 void TWinControl::ReadState(TReader* Reader) {
+    auto ShowUnderParent = [this] {
+        if (FParent && FParent->HandleAllocated())
+            HandleNeeded();
+    };
     try {
         inherited::ReadState(Reader);
     } catch (...) {
         // A control kept after a failed read still shows under its parent.
-        if (FParent && FParent->HandleAllocated())
-            try {
-                HandleNeeded();
-            } catch (...) {
-                // The error that stopped the reading is the one to report.
-            }
+        try {
+            ShowUnderParent();
+        } catch (...) {
+            // The error that stopped the reading is the one to report.
+        }
         throw;
     }
-    if (FParent && FParent->HandleAllocated())
-        HandleNeeded();
+    ShowUnderParent();
 }

@@ -198,11 +198,10 @@ void TChildIndex::ForEachFiledOver(const TRect& Near, F&& Visit) const {
                     break; // by key: the rest of this cell is below what the visitor wants
 }
 
-void TChildIndex::CollectOver(const TRect& Near, const TWnd* Stop, std::vector<TRect>& Out) const {
+void TChildIndex::CollectOver(const TRect& Near, const TWnd& Stop, std::vector<TRect>& Out) const {
     int64_t Limit = std::numeric_limits<int64_t>::max();
-    if (Stop)
-        if (const uint32_t* Slot = SlotOf(*Stop))
-            Limit = FSlots[*Slot].Key;
+    if (const uint32_t* Slot = SlotOf(Stop))
+        Limit = FSlots[*Slot].Key;
     ForEachFiledOver(Near, [&](uint32_t Slot) {
         const TSlot& S = FSlots[Slot];
         if (S.Key >= Limit)

@@ -20,8 +20,8 @@ public:
     // children grew so many that the cells are crowded.
     void Refresh(const TWnd& Parent);
     // Appends the parts inside Near (parent client coordinates) of the visible children above
-    // Stop, or of every visible child without Stop.
-    void CollectOver(const TRect& Near, const TWnd* Stop, std::vector<TRect>& Out) const;
+    // Stop.
+    void CollectOver(const TRect& Near, const TWnd& Stop, std::vector<TRect>& Out) const;
     // The union of the visible children's parts inside Near: what a parent that clips its
     // children leaves out of its own drawing. It is kept row of cells by row between questions,
     // so a repaint after a change works out again only the rows the change touched.

@@ -14,7 +14,7 @@ static constexpr int DefaultX = 100, DefaultY = 100, DefaultWidth = 400, Default
 
 static void AttachToParent(TWnd& W, TWnd* Parent) {
     W.Parent = Parent;
-    auto& List = Parent ? Parent->Children : WinState().TopLevels;
+    auto& List = SiblingsOf(W);
     List.insert(List.begin(), &W);
     if (Parent && Parent->Index)
         Parent->Index->Added(W);
@@ -22,7 +22,7 @@ static void AttachToParent(TWnd& W, TWnd* Parent) {
 }
 
 static void DetachFromParent(TWnd& W) {
-    auto& List = W.Parent ? W.Parent->Children : WinState().TopLevels;
+    auto& List = SiblingsOf(W);
     // A window is listed once; the one leaving is most often the top one, found first.
     if (auto It = std::find(List.begin(), List.end(), &W); It != List.end())
         List.erase(It);
@@ -71,10 +71,8 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
         Height = DefaultHeight;
     }
     auto& S = WinState();
-    auto Owned = std::make_unique<TWnd>();
-    TWnd& W = *Owned;
-    W.Handle = reinterpret_cast<HWND>(S.NextHandle);
-    S.NextHandle += HandleStep;
+    TWnd& W = *S.Windows.emplace_back(std::make_unique<TWnd>());
+    W.Handle = reinterpret_cast<HWND>(FirstHandle + (S.Windows.size() - 1) * HandleStep);
     W.Class = Class;
     W.Proc = Class->Proc;
     W.Instance = Instance;
@@ -86,9 +84,6 @@ HWND CreateWindowEx(DWORD ExStyle, const char* ClassName, const char* WindowName
         W.Id = reinterpret_cast<LONG_PTR>(Menu);
     for (auto& SI : W.Scroll)
         SI.nMax = 100;
-    S.Windows[reinterpret_cast<uintptr_t>(W.Handle)] = std::move(Owned);
-    S.ByNumber.resize((reinterpret_cast<uintptr_t>(W.Handle) - FirstHandle) / HandleStep + 1);
-    S.ByNumber.back() = &W;
     if (Style & WS_CHILD) {
         AttachToParent(W, ParentW);
     } else {
@@ -139,11 +134,9 @@ static void Bury(TWnd& W) {
     auto& S = WinState();
     std::erase_if(S.Timers, [&](const TTimer& T) { return T.Wnd == W.Handle; });
     S.Dirty.erase(reinterpret_cast<uintptr_t>(W.Handle));
-    if (auto It = S.Windows.find(reinterpret_cast<uintptr_t>(W.Handle)); It != S.Windows.end()) {
-        S.ByNumber[(It->first - FirstHandle) / HandleStep] = nullptr;
-        S.Graveyard.push_back(std::move(It->second));
-        S.Windows.erase(It);
-    }
+    const size_t Number = HandleNumber(W.Handle);
+    if (Number < S.Windows.size() && S.Windows[Number].get() == &W)
+        S.Graveyard.push_back(std::move(S.Windows[Number]));
 }
 
 // Frees the windows below W, children before their parent. A dying window's children leave its
@@ -302,7 +295,7 @@ HWND GetWindow(HWND Wnd, UINT Relation) {
         return W->Children.empty() ? nullptr : W->Children.front()->Handle;
     if (Relation == GW_OWNER)
         return W->Owner ? W->Owner->Handle : nullptr;
-    auto& List = W->Parent ? W->Parent->Children : WinState().TopLevels;
+    auto& List = SiblingsOf(*W);
     auto It = std::find(List.begin(), List.end(), W);
     switch (Relation) {
     case GW_HWNDFIRST:

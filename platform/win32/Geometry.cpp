@@ -97,14 +97,14 @@ void ChildrenMeeting(const TWnd& Parent, const TRect& Near, std::vector<TWnd*>& 
 // taken away together: one pass over the region.
 static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, TPoint Origin) {
     const TRect Near = OffsetRectBy(R.Bounds(), {-Origin.X, -Origin.Y});
-    std::vector<TRect> Over;
     const TChildIndex* Index = IndexOfChildren(Parent);
     if (Index && !Stop) {
         R.Subtract(Index->UnionOver(Near, Origin));
         return;
     }
+    std::vector<TRect> Over;
     if (Index) {
-        Index->CollectOver(Near, Stop, Over);
+        Index->CollectOver(Near, *Stop, Over);
     } else {
         for (const TWnd* S : Parent.Children) {
             if (S == Stop)

@@ -28,8 +28,8 @@ HMENU NewMenu(bool Popup) {
 
 // The bars showing a menu are laid out and drawn again.
 void MenuChanged(HMENU Changed) {
-    for (auto& [Key, W] : WinState().Windows)
-        if (W->Menu == Changed && !W->Destroyed)
+    for (auto& W : WinState().Windows)
+        if (W && W->Menu == Changed && !W->Destroyed)
             DrawMenuBar(W->Handle);
 }
 
@@ -110,8 +110,8 @@ BOOL DestroyMenu(HMENU Menu) {
     }
     std::unique_ptr<TMenuObj> Gone = std::move(It->second);
     Menus.erase(It);
-    for (auto& [Key, W] : WinState().Windows)
-        if (W->Menu == Menu)
+    for (auto& W : WinState().Windows)
+        if (W && W->Menu == Menu)
             W->Menu = nullptr;
     for (const TMenuEntry& E : Gone->Entries)
         if (E.DropDown)

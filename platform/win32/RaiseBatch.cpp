@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-std::vector<TWnd*>& SiblingsOf(const TWnd& W) {
-    return W.Parent ? W.Parent->Children : WinState().TopLevels;
-}
-
 TRaiseBatch::TPending* TRaiseBatch::Find(const std::vector<TWnd*>& List) {
     for (TPending& P : FPending)
         if (P.List == &List)

@@ -35,6 +35,3 @@ private:
 
     std::vector<TPending> FPending; // a batch touches few sibling lists
 };
-
-// The sibling list W is in: its parent's children, or the top-level windows.
-std::vector<TWnd*>& SiblingsOf(const TWnd& W);

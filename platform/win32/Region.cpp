@@ -229,14 +229,15 @@ size_t TRegion::FirstSpanReaching(size_t Band, size_t End, Integer X) const {
                   All.begin());
 }
 
+static bool ByLeft(const TRect& A, const TRect& B) {
+    return A.Left < B.Left;
+}
+
 // Children come from the index cell by cell, so their rectangles share few tops, and those with
 // one top are almost in order of their left edges: counting by top, then putting each run of one
 // top in order by insertion, is linear there. Tops spread too far apart, or a run far out of
 // order, take the general sort.
 static void SortByTopThenLeft(TRects& Rects) {
-    auto ByLeft = [](const TRect& A, const TRect& B) {
-        return A.Left < B.Left;
-    };
     const auto [Lowest, Highest] = std::minmax_element(
         Rects.begin(), Rects.end(), [](const TRect& A, const TRect& B) { return A.Top < B.Top; });
     const int64_t Range = int64_t(Highest->Top) - int64_t(Lowest->Top) + 1;
@@ -278,9 +279,6 @@ TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
     if (Rects.size() <= 1)
         return Rects.empty() ? TRegion() : TRegion(Rects.front());
     SortByTopThenLeft(Rects);
-    auto ByLeft = [](const TRect& A, const TRect& B) {
-        return A.Left < B.Left;
-    };
     TBandWriter Out;
     TRects Crossing;
     size_t Next = 0;

@@ -88,13 +88,16 @@ struct TClickMemory {
 
 // Window handles are numbered from FirstHandle in steps of HandleStep, never reused.
 inline constexpr uintptr_t FirstHandle = 0x10000, HandleStep = 4;
+// Where a window handle stands in TWinState::Windows.
+inline size_t HandleNumber(HWND Wnd) {
+    return (reinterpret_cast<uintptr_t>(Wnd) - FirstHandle) / HandleStep;
+}
 
 struct TWinState {
-    std::unordered_map<uintptr_t, std::unique_ptr<TWnd>> Windows;
-    // The live windows by handle number, so a handle is looked up without hashing.
-    std::vector<TWnd*> ByNumber;
+    // The live windows by handle number (none where a window was destroyed), so a handle is
+    // looked up without hashing.
+    std::vector<std::unique_ptr<TWnd>> Windows;
     std::vector<std::unique_ptr<TWnd>> Graveyard; // destroyed, freed when no message is in flight
-    uintptr_t NextHandle = FirstHandle;
     std::map<std::string, std::shared_ptr<TWndClass>> Classes; // by upper-case name
     std::vector<TWnd*> TopLevels;                              // the first one is on top
     std::deque<MSG> Queue;
@@ -125,6 +128,8 @@ TWinState& WinState();
 
 // Handle lookups. Check* also sets the last error when the handle is not a live window.
 TWnd* FindWnd(HWND Wnd);
+// The sibling list W is in: its parent's children, or the top-level windows.
+std::vector<TWnd*>& SiblingsOf(const TWnd& W);
 TWnd* CheckWnd(HWND Wnd);
 void GeometryChanged();
 void FreeGraveyard();

@@ -29,9 +29,9 @@ TWnd* FindWnd(HWND Wnd) {
     const auto H = reinterpret_cast<uintptr_t>(Wnd);
     if (H < FirstHandle || (H - FirstHandle) % HandleStep != 0)
         return nullptr;
-    const auto& ByNumber = WinState().ByNumber;
-    const size_t Number = (H - FirstHandle) / HandleStep;
-    return Number < ByNumber.size() ? ByNumber[Number] : nullptr;
+    const auto& Windows = WinState().Windows;
+    const size_t Number = HandleNumber(Wnd);
+    return Number < Windows.size() ? Windows[Number].get() : nullptr;
 }
 
 TWnd* CheckWnd(HWND Wnd) {
@@ -39,6 +39,10 @@ TWnd* CheckWnd(HWND Wnd) {
     if (!W)
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return W;
+}
+
+std::vector<TWnd*>& SiblingsOf(const TWnd& W) {
+    return W.Parent ? W.Parent->Children : WinState().TopLevels;
 }
 
 void GeometryChanged() {
