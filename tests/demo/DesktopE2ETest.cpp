@@ -51,14 +51,25 @@ protected:
     bool StartDemo() {
         Demo = std::make_unique<TChild>(X->Name(), std::vector<std::string>{Program, "--trace"},
                                         Folder.string());
-        // "FormN L,T,W,H client X,Y": where the client areas start on the screen.
-        int L, T, W, H;
+        // "FormN L,T,W,H client X,Y": where the windows and their client areas start on the
+        // screen.
+        int W, H;
         const std::string Line1 = Demo->WaitForLine("Form1 "), Line2 = Demo->WaitForLine("Form2 ");
-        return std::sscanf(Line1.c_str(), "Form1 %d,%d,%d,%d client %d,%d", &L, &T, &W, &H,
-                           &Form1Client.X, &Form1Client.Y) == 6 &&
-               std::sscanf(Line2.c_str(), "Form2 %d,%d,%d,%d client %d,%d", &L, &T, &W, &H,
-                           &Form2Client.X, &Form2Client.Y) == 6 &&
+        return std::sscanf(Line1.c_str(), "Form1 %d,%d,%d,%d client %d,%d", &Form1Window.X,
+                           &Form1Window.Y, &W, &H, &Form1Client.X, &Form1Client.Y) == 6 &&
+               std::sscanf(Line2.c_str(), "Form2 %d,%d,%d,%d client %d,%d", &Form2Window.X,
+                           &Form2Window.Y, &W, &H, &Form2Client.X, &Form2Client.Y) == 6 &&
                Demo->WaitForLine("ready") == "ready";
+    }
+    // A window manager may place a window after the program reported where it was: the client
+    // area keeps its place in the window wherever the window went.
+    bool FollowPlacement(const std::string& Title, TPoint& Window, TPoint& Client) {
+        const auto Now = Geometry(WindowNamed(Title));
+        if (!Now)
+            return false;
+        Client = {Client.X - Window.X + Now->Left, Client.Y - Window.Y + Now->Top};
+        Window = Now->TopLeft();
+        return true;
     }
 
     // What a shell command prints on this display.
@@ -161,7 +172,7 @@ protected:
 
     std::unique_ptr<TChild> Demo;
     std::filesystem::path Folder;
-    TPoint Form1Client, Form2Client;
+    TPoint Form1Window, Form2Window, Form1Client, Form2Client;
 };
 
 // The same tests with a window manager running on the display.
@@ -191,11 +202,14 @@ protected:
         if (!StartDemo())
             return false;
         return Eventually([&] {
-            for (const std::string& Title : {Form1Title, std::string("Form2")})
-                if (Property(WindowNamed(Title), "WM_STATE").find("Normal") == std::string::npos)
-                    return false;
-            return true;
-        });
+                   for (const std::string& Title : {Form1Title, std::string("Form2")})
+                       if (Property(WindowNamed(Title), "WM_STATE").find("Normal") ==
+                           std::string::npos)
+                           return false;
+                   return true;
+               }) &&
+               FollowPlacement(Form1Title, Form1Window, Form1Client) &&
+               FollowPlacement("Form2", Form2Window, Form2Client);
     }
     static inline std::unique_ptr<TChild> Manager;
 };
