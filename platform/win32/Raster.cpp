@@ -138,76 +138,81 @@ private:
     uint32_t* FPixels = nullptr;
 };
 
-struct TSpan {
-    Integer Left, Right;
-};
-
-// Calls Visit(Y, Row, Spans) for every row of R that the clip meets, with the spans of that row
-// cut to R: they are cut once per band, and the rows of a band share them.
-template <class F>
-void ForEachClippedRow(const TSurface& S, const TRegion& Clip, const TRect& R, F&& Visit) {
-    static thread_local std::vector<TSpan> Cut;
+// For every band of the clip that meets R: Band(Top, Bottom) once, then Span(Left, Right) for each
+// of its spans cut to R. A fill goes span by span, each down the band's rows, with the rows'
+// addresses worked out once per band: most spans between controls are a pixel or two wide, and
+// a column of them then costs a store or two per row.
+template <class FBand, class FSpan>
+void ForEachBandSpan(const TRegion& Clip, const TRect& R, FBand&& Band, FSpan&& Span) {
     Clip.ForEachBandIn(R, [&](Integer Top, Integer Bottom, const TRect* First, const TRect* Last) {
-        Cut.clear();
+        Band(Top, Bottom);
         for (const TRect* P = First; P != Last; ++P)
-            Cut.push_back({std::max(P->Left, R.Left), std::min(P->Right, R.Right)});
-        for (Integer Y = Top; Y < Bottom; ++Y)
-            Visit(Y, S.Row(Y), std::as_const(Cut));
+            Span(std::max(P->Left, R.Left), std::min(P->Right, R.Right));
     });
 }
 
 void FillSolid(const TSurface& S, const TRegion& Clip, const TRect& R, uint32_t Color, int Rop) {
+    static thread_local std::vector<uint32_t*> RowsBuffer;
+    std::vector<uint32_t*>& Rows = RowsBuffer;
+    auto Band = [&](Integer Top, Integer Bottom) {
+        Rows.clear();
+        for (Integer Y = Top; Y < Bottom; ++Y)
+            Rows.push_back(S.Row(Y));
+    };
     if (Rop != R2_COPYPEN) {
-        ForEachClippedRow(S, Clip, R, [&](Integer, uint32_t* Row, const std::vector<TSpan>& Spans) {
-            for (const TSpan& Span : Spans)
-                SolidSpan(Row + Span.Left, Span.Right - Span.Left, Color, Rop);
+        ForEachBandSpan(Clip, R, Band, [&](Integer Left, Integer Right) {
+            for (uint32_t* Row : Rows)
+                SolidSpan(Row + Left, Right - Left, Color, Rop);
         });
         return;
     }
-    // Most spans between controls are a pixel or two wide: those go without a call.
-    ForEachClippedRow(S, Clip, R, [&](Integer, uint32_t* Row, const std::vector<TSpan>& Spans) {
-        for (const TSpan& Span : Spans) {
-            if (Span.Right - Span.Left <= 2) {
-                Row[Span.Left] = Color;
-                Row[Span.Right - 1] = Color;
-            } else {
-                std::fill(Row + Span.Left, Row + Span.Right, Color);
+    ForEachBandSpan(Clip, R, Band, [&](Integer Left, Integer Right) {
+        if (Right - Left <= 2) {
+            for (uint32_t* Row : Rows) {
+                Row[Left] = Color;
+                Row[Right - 1] = Color;
             }
+            return;
         }
+        for (uint32_t* Row : Rows)
+            std::fill(Row + Left, Row + Right, Color);
     });
 }
 
 void FillPattern(const TSurface& S, const TRegion& Clip, const TRect& R, const TFill& F, int Rop) {
     const TWideTile Tile(*F.Pattern, F.PatternOrigin, R);
-    // Bands come in order but may skip rows: the tile row follows Y. No row is ever the one
-    // after RowY's first value.
-    Integer TileRow = 0, RowY = R.Top - 2;
-    auto SourceOf = [&](Integer Y) {
-        TileRow = Y == RowY + 1 ? Tile.NextRow(TileRow) : Tile.RowOf(Y);
-        RowY = Y;
-        return Tile.At(TileRow, R.Left);
+    // For each row of a band: where it is written, and the tile's row (from R's left) it takes.
+    struct TRowPair {
+        uint32_t* Dst;
+        const uint32_t* Src;
+    };
+    static thread_local std::vector<TRowPair> RowsBuffer;
+    std::vector<TRowPair>& Rows = RowsBuffer;
+    auto Band = [&](Integer Top, Integer Bottom) {
+        Rows.clear();
+        Integer TileRow = Tile.RowOf(Top);
+        for (Integer Y = Top; Y < Bottom; ++Y, TileRow = Tile.NextRow(TileRow))
+            Rows.push_back({S.Row(Y), Tile.At(TileRow, R.Left)});
     };
     if (Rop != R2_COPYPEN) {
-        ForEachClippedRow(S, Clip, R,
-                          [&](Integer Y, uint32_t* Row, const std::vector<TSpan>& Spans) {
-                              const uint32_t* Src = SourceOf(Y);
-                              for (const TSpan& Span : Spans)
-                                  for (Integer X = Span.Left; X < Span.Right; ++X)
-                                      Row[X] = ApplyRop2(Rop, Src[X - R.Left], Row[X]);
-                          });
+        ForEachBandSpan(Clip, R, Band, [&](Integer Left, Integer Right) {
+            for (const TRowPair& Row : Rows)
+                for (Integer X = Left; X < Right; ++X)
+                    Row.Dst[X] = ApplyRop2(Rop, Row.Src[X - R.Left], Row.Dst[X]);
+        });
         return;
     }
-    ForEachClippedRow(S, Clip, R, [&](Integer Y, uint32_t* Row, const std::vector<TSpan>& Spans) {
-        const uint32_t* Src = SourceOf(Y);
-        for (const TSpan& Span : Spans) {
-            const uint32_t* From = Src + (Span.Left - R.Left);
-            if (Span.Right - Span.Left <= 2) {
-                Row[Span.Left] = From[0];
-                Row[Span.Right - 1] = From[Span.Right - 1 - Span.Left];
-            } else {
-                std::copy(From, From + (Span.Right - Span.Left), Row + Span.Left);
+    ForEachBandSpan(Clip, R, Band, [&](Integer Left, Integer Right) {
+        const Integer From = Left - R.Left, Last = Right - 1;
+        if (Right - Left <= 2) {
+            for (const TRowPair& Row : Rows) {
+                Row.Dst[Left] = Row.Src[From];
+                Row.Dst[Last] = Row.Src[From + (Last - Left)];
             }
+            return;
         }
+        for (const TRowPair& Row : Rows)
+            std::copy(Row.Src + From, Row.Src + From + (Right - Left), Row.Dst + Left);
     });
 }
 } // namespace
