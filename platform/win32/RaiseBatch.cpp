@@ -38,22 +38,32 @@ void TRaiseBatch::ApplyAll() {
 }
 
 // The raised ones, last raised first (a window raised twice counts where its last raise put
-// it), then the others in the order they had.
+// it), then the others in the order they had. The raised windows are mostly near the top already
+// (new windows start there, handles are raised again and again): only the part of the list down
+// to the deepest of them is written again.
 void TRaiseBatch::Apply(TPending& P) {
     if (P.Raised.empty())
         return;
     std::vector<TWnd*>& List = *P.List;
     std::unordered_set<const TWnd*> Placed;
     Placed.reserve(P.Raised.size());
-    std::vector<TWnd*> Order;
-    Order.reserve(List.size());
+    std::vector<TWnd*> Head;
     for (auto It = P.Raised.rbegin(); It != P.Raised.rend(); ++It)
         if ((*It)->Parent == P.Parent && Placed.insert(*It).second)
-            Order.push_back(*It);
-    for (TWnd* S : List)
-        if (!Placed.count(S))
-            Order.push_back(S);
-    List.swap(Order);
+            Head.push_back(*It);
+    size_t Found = 0, End = 0;
+    for (; End < List.size() && Found < Head.size(); ++End)
+        if (Placed.count(List[End]))
+            ++Found;
+    for (size_t I = 0; I < End; ++I)
+        if (!Placed.count(List[I]))
+            Head.push_back(List[I]);
+    if (Head.size() == End) {
+        std::copy(Head.begin(), Head.end(), List.begin());
+    } else { // a raised window that was not in the list
+        List.erase(List.begin(), List.begin() + ptrdiff_t(End));
+        List.insert(List.begin(), Head.begin(), Head.end());
+    }
     // The index hears of the raises in the order they were made, so its order matches the list.
     if (P.Parent && P.Parent->Index)
         for (TWnd* R : P.Raised)

@@ -175,6 +175,41 @@ TEST_F(WinTest, OnlyTheHandlesOfLiveWindowsNameWindows) {
     }
 }
 
+// Raises in one batch leave the siblings in the order raising them one at a time gives, wherever
+// the raised windows were: on top already in that order, on top in another, deep in the list.
+TEST_F(WinTest, ABatchOfRaisesOrdersTheSiblingsAsRaisingThemOneByOne) {
+    HWND Top = MakeTop(Bounds(0, 0, 400, 300));
+    constexpr int Count = 10;
+    std::vector<HWND> W; // made last on top: W[Count - 1] is the top one
+    for (int I = 0; I < Count; ++I)
+        W.push_back(MakeChild(Top, Bounds(I * 10, 0, 8, 8)));
+    auto Order = [&] {
+        std::vector<HWND> Got;
+        for (HWND C = GetWindow(Top, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT))
+            Got.push_back(C);
+        return Got;
+    };
+    const std::vector<std::vector<int>> Cases = {
+        {8, 9},          // the top two, already in that order
+        {9, 8},          // the top two, the other way round
+        {0, 1, 2},       // from the bottom
+        {5, 9, 4},       // the top one among others
+        {3, 0, 7, 2, 9}, // all over
+    };
+    for (const std::vector<int>& Raises : Cases) {
+        std::vector<HWND> Expected = Order();
+        HDWP Batch = BeginDeferWindowPos(int(Raises.size()));
+        for (int I : Raises) {
+            Batch = DeferWindowPos(Batch, W[size_t(I)], HWND_TOP, 0, 0, 0, 0,
+                                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            std::erase(Expected, W[size_t(I)]);
+            Expected.insert(Expected.begin(), W[size_t(I)]);
+        }
+        ASSERT_TRUE(EndDeferWindowPos(Batch));
+        EXPECT_EQ(Order(), Expected) << "raising " << testing::PrintToString(Raises);
+    }
+}
+
 TEST_F(WinTest, DeferredPositioningFailsCleanlyOnABadWindow) {
     HWND Top = MakeTop(Bounds(0, 0, 100, 100));
     HDWP Batch = BeginDeferWindowPos(1);
