@@ -21,6 +21,7 @@ class TSelCtrls;
 class TMouseHandleBase;
 class TNonvisualControl;
 class TEngDrawHandler;
+class TAlignTargets;
 class TEngHint;
 class TEngine;
 
@@ -181,6 +182,10 @@ public:
     void ComponentInserted() { FDesigner->DoComponentInserted(); }
     // The root's client coordinates of a point in Sender's client area.
     TPoint RootPointOf(TControl* Sender, TPoint AClient);
+    // The edges a drag in AContainer snaps to: its children that are designed, icons aside.
+    // Kept from one drag to the next while the container's children and the root's components
+    // stay as they were; filed when asked for again.
+    std::shared_ptr<TAlignTargets> AlignTargetsIn(TWinControl* AContainer);
 
     // The engine's window messages, registered once per process.
     static UINT SizingMessage();
@@ -229,4 +234,13 @@ private:
     Integer FOldRootTop = 0;
     std::vector<TNonvisualControl*> FNonvisualControls;
     TOwnedPtr<TBitmap> FDefNonVisibleBitmap;
+    // Counts modifications and components coming and going: whether a child is designed may
+    // have changed with them.
+    uint64_t FComponentsSerial = 0;
+    struct TAlignTargetsKept {
+        TWinControl* Container = nullptr;
+        uint64_t ChildrenSerial = 0;
+        uint64_t ComponentsSerial = 0;
+        std::shared_ptr<TAlignTargets> Targets;
+    } FAlignTargetsKept;
 };

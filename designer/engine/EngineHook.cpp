@@ -10,6 +10,7 @@
 #include "vcl/Application.h"
 
 void TEngine::Modified() {
+    ++FComponentsSerial;
     UpdateAllHandles();
     UpdateIcons();
     FDesigner->EditorWindows()->UpdateAll();
@@ -17,6 +18,7 @@ void TEngine::Modified() {
 }
 
 void TEngine::Notification(TPersistent* AnObject, TOperation Operation) {
+    ++FComponentsSerial;
     if (auto* Component = dynamic_cast<TComponent*>(AnObject)) {
         if (auto* Control = dynamic_cast<TControl*>(Component)) {
             if (Operation == opRemove && FSelCtrls)

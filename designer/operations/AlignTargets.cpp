@@ -22,100 +22,150 @@ int EdgeOf(const TRect& R, TAlignEdge Edge) {
     return 0;
 }
 
-struct TByValue {
-    bool operator()(const TAlignTargets::TGroup& G, int V) const { return G.Value < V; }
-    bool operator()(int V, const TAlignTargets::TGroup& G) const { return V < G.Value; }
-};
+// How far a target reaches along its edge of the kind.
+std::pair<int, int> SpanOf(const TRect& R, TAlignEdge Edge) {
+    return IsVertical(Edge) ? std::pair(R.Top, R.Bottom) : std::pair(R.Left, R.Right);
+}
+
+// Adds a target's span to a group, or starts the group with it.
+void Widen(std::optional<TAlignTargets::TGroup>& Group, int Value, int Order, int Min, int Max) {
+    if (!Group) {
+        Group = TAlignTargets::TGroup{Value, Order, Min, Max};
+        return;
+    }
+    Group->SpanMin = std::min(Group->SpanMin, Min);
+    Group->SpanMax = std::max(Group->SpanMax, Max);
+}
 } // namespace
 
-void TAlignTargets::Assign(std::vector<TRect> Bounds) {
-    FBounds = std::move(Bounds);
+TAlignExclusion::TAlignExclusion(const std::vector<std::pair<const TControl*, TRect>>& Moving) {
+    for (const auto& [Control, Bounds] : Moving) {
+        FControls.push_back(Control);
+        for (size_t Kind = 0; Kind < FEdgeValues.size(); ++Kind)
+            FEdgeValues[Kind].push_back(EdgeOf(Bounds, TAlignEdge(Kind)));
+    }
+    std::sort(FControls.begin(), FControls.end());
+    for (auto& Values : FEdgeValues)
+        std::sort(Values.begin(), Values.end());
+}
+
+bool TAlignExclusion::Contains(const TControl* Control) const {
+    return std::binary_search(FControls.begin(), FControls.end(), Control);
+}
+
+bool TAlignExclusion::HasEdgeAt(TAlignEdge Edge, int Value) const {
+    const auto& Values = FEdgeValues[size_t(Edge)];
+    return std::binary_search(Values.begin(), Values.end(), Value);
+}
+
+void TAlignTargets::Assign(std::vector<TTarget> Targets) {
+    FTargets = std::move(Targets);
     FFiled = false;
     for (auto& Groups : FGroups)
         Groups.clear();
+    for (auto& Members : FMembers)
+        Members.clear();
 }
 
 void TAlignTargets::File() {
     if (FFiled)
         return;
     FFiled = true;
-    const std::vector<TRect>& Bounds = FBounds;
     for (size_t Kind = 0; Kind < FGroups.size(); ++Kind) {
         const auto Edge = TAlignEdge(Kind);
-        std::vector<TGroup> Edges;
-        Edges.reserve(Bounds.size());
-        for (size_t I = 0; I < Bounds.size(); ++I) {
-            const TRect& R = Bounds[I];
-            Edges.push_back({EdgeOf(R, Edge), int(I), IsVertical(Edge) ? R.Top : R.Left,
-                             IsVertical(Edge) ? R.Bottom : R.Right});
+        std::vector<std::pair<int, TMember>> Edges;
+        Edges.reserve(FTargets.size());
+        for (size_t I = 0; I < FTargets.size(); ++I) {
+            const auto [Min, Max] = SpanOf(FTargets[I].Bounds, Edge);
+            Edges.push_back({EdgeOf(FTargets[I].Bounds, Edge), {int(I), Min, Max}});
         }
-        std::sort(Edges.begin(), Edges.end(),
-                  [](const TGroup& A, const TGroup& B) { return A.Value < B.Value; });
+        // Stable: the members of a group stay in the order of the list.
+        std::stable_sort(Edges.begin(), Edges.end(),
+                         [](const auto& A, const auto& B) { return A.first < B.first; });
         auto& Groups = FGroups[Kind];
-        for (const TGroup& E : Edges) {
-            if (Groups.empty() || Groups.back().Value != E.Value) {
-                Groups.push_back(E);
-                continue;
-            }
-            TGroup& G = Groups.back();
-            G.FirstOrder = std::min(G.FirstOrder, E.FirstOrder);
-            G.SpanMin = std::min(G.SpanMin, E.SpanMin);
-            G.SpanMax = std::max(G.SpanMax, E.SpanMax);
+        auto& Members = FMembers[Kind];
+        Members.reserve(Edges.size());
+        for (const auto& [Value, M] : Edges) {
+            if (Groups.empty() || Groups.back().Group.Value != Value)
+                Groups.push_back({{Value, M.Order, M.SpanMin, M.SpanMax}, Members.size(), 0});
+            TGroup& G = Groups.back().Group;
+            G.SpanMin = std::min(G.SpanMin, M.SpanMin);
+            G.SpanMax = std::max(G.SpanMax, M.SpanMax);
+            Members.push_back(M);
+            Groups.back().EndMember = Members.size();
         }
     }
 }
 
-std::optional<TAlignTargets::TGroup> TAlignTargets::Nearest(TAlignEdge Edge, int Value,
-                                                            int MaxDistance) const {
-    if (!FFiled)
-        return WalkNearest(Edge, Value, MaxDistance);
-    const auto& Groups = FGroups[size_t(Edge)];
-    const TGroup* Best = nullptr;
-    for (auto It = std::lower_bound(Groups.begin(), Groups.end(), Value - MaxDistance, TByValue{});
-         It != Groups.end() && It->Value <= Value + MaxDistance; ++It) {
-        const int Distance = std::abs(It->Value - Value);
-        const int BestDistance = Best ? std::abs(Best->Value - Value) : 0;
-        if (!Best || Distance < BestDistance ||
-            (Distance == BestDistance && It->FirstOrder < Best->FirstOrder))
-            Best = &*It;
-    }
-    return Best ? std::optional(*Best) : std::nullopt;
-}
-
-std::optional<TAlignTargets::TGroup> TAlignTargets::At(TAlignEdge Edge, int Value) const {
-    if (!FFiled)
-        return WalkAt(Edge, Value);
-    const auto& Groups = FGroups[size_t(Edge)];
-    auto It = std::lower_bound(Groups.begin(), Groups.end(), Value, TByValue{});
-    return It != Groups.end() && It->Value == Value ? std::optional(*It) : std::nullopt;
-}
-
-std::optional<TAlignTargets::TGroup> TAlignTargets::WalkAt(TAlignEdge Edge, int Value) const {
+std::optional<TAlignTargets::TGroup> TAlignTargets::Without(TAlignEdge Edge, const TFiledGroup& G,
+                                                            const TAlignExclusion& Except) const {
+    if (!Except.HasEdgeAt(Edge, G.Group.Value))
+        return G.Group;
     std::optional<TGroup> Group;
-    for (size_t I = 0; I < FBounds.size(); ++I) {
-        const TRect& R = FBounds[I];
-        if (EdgeOf(R, Edge) != Value)
-            continue;
-        const int Min = IsVertical(Edge) ? R.Top : R.Left;
-        const int Max = IsVertical(Edge) ? R.Bottom : R.Right;
-        if (!Group) {
-            Group = TGroup{Value, int(I), Min, Max};
-            continue;
-        }
-        Group->SpanMin = std::min(Group->SpanMin, Min);
-        Group->SpanMax = std::max(Group->SpanMax, Max);
+    const auto& Members = FMembers[size_t(Edge)];
+    for (size_t I = G.FirstMember; I < G.EndMember; ++I) {
+        const TMember& M = Members[I];
+        if (!Except.Contains(FTargets[size_t(M.Order)].Control))
+            Widen(Group, G.Group.Value, M.Order, M.SpanMin, M.SpanMax);
     }
     return Group;
 }
 
-std::optional<TAlignTargets::TGroup> TAlignTargets::WalkNearest(TAlignEdge Edge, int Value,
-                                                                int MaxDistance) const {
+std::optional<TAlignTargets::TGroup> TAlignTargets::Nearest(TAlignEdge Edge, int Value,
+                                                            int MaxDistance,
+                                                            const TAlignExclusion& Except) const {
+    if (!FFiled)
+        return WalkNearest(Edge, Value, MaxDistance, Except);
+    const auto& Groups = FGroups[size_t(Edge)];
+    std::optional<TGroup> Best;
+    for (auto It = std::ranges::lower_bound(Groups, Value - MaxDistance, {}, &ValueOf);
+         It != Groups.end() && It->Group.Value <= Value + MaxDistance; ++It) {
+        const std::optional<TGroup> G = Without(Edge, *It, Except);
+        if (!G)
+            continue;
+        const int Distance = std::abs(G->Value - Value);
+        const int BestDistance = Best ? std::abs(Best->Value - Value) : 0;
+        if (!Best || Distance < BestDistance ||
+            (Distance == BestDistance && G->FirstOrder < Best->FirstOrder))
+            Best = G;
+    }
+    return Best;
+}
+
+std::optional<TAlignTargets::TGroup> TAlignTargets::At(TAlignEdge Edge, int Value,
+                                                       const TAlignExclusion& Except) const {
+    if (!FFiled)
+        return WalkAt(Edge, Value, Except);
+    const auto& Groups = FGroups[size_t(Edge)];
+    auto It = std::ranges::lower_bound(Groups, Value, {}, &ValueOf);
+    if (It == Groups.end() || It->Group.Value != Value)
+        return std::nullopt;
+    return Without(Edge, *It, Except);
+}
+
+std::optional<TAlignTargets::TGroup> TAlignTargets::WalkAt(TAlignEdge Edge, int Value,
+                                                           const TAlignExclusion& Except) const {
+    std::optional<TGroup> Group;
+    for (size_t I = 0; I < FTargets.size(); ++I) {
+        const TTarget& T = FTargets[I];
+        if (EdgeOf(T.Bounds, Edge) != Value || Except.Contains(T.Control))
+            continue;
+        const auto [Min, Max] = SpanOf(T.Bounds, Edge);
+        Widen(Group, Value, int(I), Min, Max);
+    }
+    return Group;
+}
+
+std::optional<TAlignTargets::TGroup>
+TAlignTargets::WalkNearest(TAlignEdge Edge, int Value, int MaxDistance,
+                           const TAlignExclusion& Except) const {
     // The first target at the smallest distance decides the position.
     std::optional<int> Best;
-    for (const TRect& R : FBounds) {
-        const int Distance = std::abs(EdgeOf(R, Edge) - Value);
-        if (Distance <= MaxDistance && (!Best || Distance < std::abs(*Best - Value)))
-            Best = EdgeOf(R, Edge);
+    for (const TTarget& T : FTargets) {
+        const int Distance = std::abs(EdgeOf(T.Bounds, Edge) - Value);
+        if (Distance <= MaxDistance && (!Best || Distance < std::abs(*Best - Value)) &&
+            !Except.Contains(T.Control))
+            Best = EdgeOf(T.Bounds, Edge);
     }
-    return Best ? WalkAt(Edge, *Best) : std::nullopt;
+    return Best ? WalkAt(Edge, *Best, Except) : std::nullopt;
 }

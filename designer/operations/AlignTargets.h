@@ -1,19 +1,44 @@
-// The edges a dragged rectangle snaps to, taken once when the drag starts. Filed (grouped by
-// position), a mouse step looks only at the few positions near the dragged edges, however many
-// siblings there are and however many of them share an edge. Filing is left to the first step
-// of the drag: a click that never moves asks once, by a walk over the edges, and costs no sort.
+// The edges a dragged rectangle snaps to: those of the container's other children that are
+// designed. Filed (grouped by position), a mouse step looks only at the few positions near the
+// dragged edges, however many siblings there are and however many of them share an edge. The
+// targets are kept from one drag to the next while the children stay as they were (the engine
+// keeps them); what a drag moves itself is left out by each question, not by taking the targets
+// again. Filing is left to when the targets are asked again: a click that never moves asks
+// once, by a walk over the edges, and costs no sort.
 #pragma once
 
 #include "rtl/Types.h"
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
+
+class TControl;
 
 enum class TAlignEdge { Left, Top, Right, Bottom };
 
+// The controls a drag moves, with their bounds: no target for the drag's own edges.
+class TAlignExclusion {
+public:
+    TAlignExclusion() = default;
+    explicit TAlignExclusion(const std::vector<std::pair<const TControl*, TRect>>& Moving);
+
+    bool Contains(const TControl* Control) const;
+    // Whether one of them has the kind of edge at Value: only then a group needs a second look.
+    bool HasEdgeAt(TAlignEdge Edge, int Value) const;
+
+private:
+    std::vector<const TControl*> FControls;        // sorted
+    std::array<std::vector<int>, 4> FEdgeValues{}; // sorted, by kind of edge
+};
+
 class TAlignTargets {
 public:
+    struct TTarget {
+        const TControl* Control;
+        TRect Bounds;
+    };
     // The targets with one kind of edge at one position.
     struct TGroup {
         int Value;
@@ -22,24 +47,41 @@ public:
         int SpanMax;    // edges, lefts and rights of top and bottom edges
     };
 
-    // Takes the edges of Bounds, not filed yet; the order of the list breaks ties.
-    void Assign(std::vector<TRect> Bounds);
+    // Takes the targets, not filed yet; the order of the list breaks ties.
+    void Assign(std::vector<TTarget> Targets);
     // Groups the edges by position; the answers stay the same, only quicker.
     void File();
     bool IsFiled() const { return FFiled; }
 
     // The position of the kind nearest to Value, no farther than MaxDistance; on equal distances
-    // the one with the target first in the list.
-    std::optional<TGroup> Nearest(TAlignEdge Edge, int Value, int MaxDistance) const;
+    // the one with the target first in the list. Targets in Except count as absent.
+    std::optional<TGroup> Nearest(TAlignEdge Edge, int Value, int MaxDistance,
+                                  const TAlignExclusion& Except = {}) const;
     // The targets with the kind of edge at exactly Value.
-    std::optional<TGroup> At(TAlignEdge Edge, int Value) const;
+    std::optional<TGroup> At(TAlignEdge Edge, int Value, const TAlignExclusion& Except = {}) const;
 
 private:
-    // Before filing: one walk over the targets.
-    std::optional<TGroup> WalkAt(TAlignEdge Edge, int Value) const;
-    std::optional<TGroup> WalkNearest(TAlignEdge Edge, int Value, int MaxDistance) const;
+    // A filed group, with its members: the targets at its position, in the order of the list.
+    struct TFiledGroup {
+        TGroup Group;
+        size_t FirstMember, EndMember;
+    };
+    // One target's edge of one kind, as filed.
+    struct TMember {
+        int Order, SpanMin, SpanMax;
+    };
 
-    std::vector<TRect> FBounds;
+    static int ValueOf(const TFiledGroup& G) { return G.Group.Value; }
+    // The group as it is without the targets in Except; none when they were all of it.
+    std::optional<TGroup> Without(TAlignEdge Edge, const TFiledGroup& G,
+                                  const TAlignExclusion& Except) const;
+    // Before filing: one walk over the targets.
+    std::optional<TGroup> WalkAt(TAlignEdge Edge, int Value, const TAlignExclusion& Except) const;
+    std::optional<TGroup> WalkNearest(TAlignEdge Edge, int Value, int MaxDistance,
+                                      const TAlignExclusion& Except) const;
+
+    std::vector<TTarget> FTargets;
     bool FFiled = false;
-    std::array<std::vector<TGroup>, 4> FGroups; // by value, once filed
+    std::array<std::vector<TFiledGroup>, 4> FGroups; // by value, once filed
+    std::array<std::vector<TMember>, 4> FMembers;    // by value, then by order
 };

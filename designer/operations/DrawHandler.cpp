@@ -2,7 +2,6 @@
 
 #include "designer/engine/Engine.h"
 #include "designer/hints/EngineHint.h"
-#include "designer/icons/NonvisualControl.h"
 #include "designer/selection/SelCtrls.h"
 
 #include "vcl/Controls.h"
@@ -55,24 +54,18 @@ void TEngDrawHandler::GetAlignSides(bool& ALeft, bool& ATop, bool& ARight, bool&
 }
 
 // The unselected siblings in the container are what a dragged edge snaps to; they stay where they
-// are during the drag, so their edges are taken once.
+// are during the drag, so their edges are taken once, and kept by the engine for the next drag.
 void TEngDrawHandler::FillAlignToList() {
     TWinControl* Container = FCanvas->WinControl();
+    FAlignTargets = FDEng->AlignTargetsIn(Container);
     TSelCtrls* Sel = FDEng->SelCtrls();
-    std::vector<TRect> Bounds;
-    const Integer Count = Container->ControlCount();
-    // Thousands of siblings are scattered in memory: ask for each a few steps ahead.
-    constexpr Integer Ahead = 8;
-    for (Integer I = 0; I < std::min(Ahead, Count); ++I)
-        __builtin_prefetch(Container->Controls(I));
-    for (Integer I = 0; I < Count; ++I) {
-        if (I + Ahead < Count)
-            __builtin_prefetch(Container->Controls(I + Ahead));
-        TControl* C = Container->Controls(I);
-        if (FDEng->IsDesignControl(C, false) && !AsIcon(C) && !Sel->ItemOf(C))
-            Bounds.push_back(C->BoundsRect());
+    std::vector<std::pair<const TControl*, TRect>> Moving;
+    for (int I = 0; I < Sel->GetCount(); ++I) {
+        TControl* C = Sel->GetItems(I);
+        if (C->Parent() == Container)
+            Moving.emplace_back(C, C->BoundsRect());
     }
-    FAlignTargets.Assign(std::move(Bounds));
+    FMoving = TAlignExclusion(Moving);
 }
 
 // The press starts on the form grid line nearest to it, an exact half step rounding down.
@@ -129,7 +122,7 @@ void TEngDrawHandler::SnapToAlignLines(const TRect& R, TPoint& P, bool& AlignedX
     GetAlignSides(L, T, Ri, B);
     using TGroup = TAlignTargets::TGroup;
     auto Find = [&](bool Wanted, TAlignEdge Edge, int Value) {
-        return Wanted ? FAlignTargets.Nearest(Edge, Value, SnapDistance) : std::nullopt;
+        return Wanted ? FAlignTargets->Nearest(Edge, Value, SnapDistance, FMoving) : std::nullopt;
     };
     // A left edge found at the same distance and for the same target beats the right one.
     auto Nearer = [](const std::optional<TGroup>& A, int FromA, const std::optional<TGroup>& B,
@@ -179,7 +172,7 @@ void TEngDrawHandler::InitDraw() {
 }
 
 void TEngDrawHandler::MoveDraw() {
-    FAlignTargets.File(); // the drag really moves: steps ask often from here on
+    FAlignTargets->File(); // the drag really moves: steps ask often from here on
     FVirtCursor = CalcVirtCursor();
     if (FVirtCursor != FLastVirtCursorPos)
         DoMoveDraw();
@@ -223,7 +216,7 @@ void TEngDrawHandler::UpdateAlignLines() {
     };
     std::vector<THit> Hits;
     auto Collect = [&](bool Wanted, TAlignEdge Edge, int Value) {
-        if (const auto G = Wanted ? FAlignTargets.At(Edge, Value) : std::nullopt)
+        if (const auto G = Wanted ? FAlignTargets->At(Edge, Value, FMoving) : std::nullopt)
             Hits.push_back({G->FirstOrder, Edge, *G});
     };
     Collect(L, TAlignEdge::Left, R.Left);

@@ -69,7 +69,8 @@ protected:
 
     TEngine* FDEng;
     std::unique_ptr<TEngCanvas> FCanvas;
-    TAlignTargets FAlignTargets;
+    std::shared_ptr<TAlignTargets> FAlignTargets;
+    TAlignExclusion FMoving; // the selected controls in the container
     std::vector<TEngAlignLine> FAlignLines;
     bool FSnapToGrid = false;
     bool FSkipXCursorMoving;

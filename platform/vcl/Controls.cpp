@@ -74,15 +74,21 @@ void TControl::BoundsChanged() {
     RequestAlign();
 }
 
+// Every change of bounds passes here, the size written right after.
 void TControl::SetCorner(Integer ALeft, Integer ATop) {
     const TPoint Old{FLeft, FTop};
     FLeft = ALeft;
     FTop = ATop;
-    if (FParent && FParent->FChildCorners)
+    if (!FParent)
+        return;
+    FParent->ChildrenChanged();
+    if (FParent->FChildCorners)
         FParent->FChildCorners->Move(Old, {ALeft, ATop});
 }
 
 void TControl::UpdateBoundsFields(const TRect& R) {
+    if (R == BoundsRect())
+        return;
     SetCorner(R.Left, R.Top);
     FWidth = R.Width();
     FHeight = R.Height();
@@ -144,6 +150,7 @@ void TControl::BringToFront() {
     auto& List = FParent->FGraphicControls;
     std::erase(List, this);
     List.push_back(this);
+    FParent->ChildrenChanged();
     InvalidateControl(ShowsAtDesignTime(), false);
 }
 
@@ -153,6 +160,7 @@ void TControl::SendToBack() {
     auto& List = FParent->FGraphicControls;
     std::erase(List, this);
     List.insert(List.begin(), this);
+    FParent->ChildrenChanged();
     InvalidateControl(ShowsAtDesignTime(), false);
 }
 

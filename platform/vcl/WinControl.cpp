@@ -21,7 +21,15 @@ void EraseLast(std::vector<T*>& List, U* Item) {
 }
 } // namespace
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+namespace {
+uint64_t NextChildrenSerial() {
+    static uint64_t Last = 0;
+    return ++Last;
+}
+} // namespace
+
+TWinControl::TWinControl(TComponent* AOwner)
+    : TControl(AOwner), FChildrenSerial(NextChildrenSerial()) {
     FPadding = TPadding::Create();
     FPadding->OnChange = MakeEvent<&TWinControl::PaddingChanged>(this);
 }
@@ -144,8 +152,13 @@ TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWi
     return nullptr;
 }
 
+void TWinControl::ChildrenChanged() {
+    FChildrenSerial = NextChildrenSerial();
+}
+
 void TWinControl::InsertControl(TControl* AControl) {
     AControl->FParent = this;
+    ChildrenChanged();
     if (FChildCorners)
         FChildCorners->Add({AControl->FLeft, AControl->FTop});
     if (auto* W = dynamic_cast<TWinControl*>(AControl)) {
@@ -179,6 +192,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
     if (FChildCorners)
         FChildCorners->Remove({AControl->FLeft, AControl->FTop});
     AControl->FParent = nullptr;
+    ChildrenChanged();
 }
 
 void TWinControl::ShowControl(TControl*) {
@@ -414,6 +428,7 @@ void TWinControl::BringToFront() {
     }
     std::erase(FParent->FWinControls, this);
     FParent->FWinControls.push_back(this);
+    FParent->ChildrenChanged();
     FParent->RestackChildWindow(this, true);
 }
 
@@ -426,6 +441,7 @@ void TWinControl::SendToBack() {
     auto& List = FParent->FWinControls;
     std::erase(List, this);
     List.insert(List.begin(), this);
+    FParent->ChildrenChanged();
     FParent->RestackChildWindow(this, false);
 }
 
@@ -504,6 +520,7 @@ void TWinControl::SetChildOrder(TComponent* Child, int Order) {
         std::erase(List, Item);
         Index = std::clamp(Index, 0, static_cast<int>(List.size()));
         List.insert(List.begin() + Index, Item);
+        ChildrenChanged();
     };
     if (auto* W = dynamic_cast<TWinControl*>(C)) {
         Move(FWinControls, W, Order - static_cast<int>(FGraphicControls.size()));

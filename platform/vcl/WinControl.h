@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // Whether a child other than Except has its top-left corner exactly at Corner; among many
     // children the answer comes from an index of their corners, made on the first question.
     bool HasChildAt(TPoint Corner, const TControl* Except = nullptr);
+    // Changes whenever a child comes or goes, moves, is resized or changes its place among its
+    // siblings, and never takes a value twice, not even across controls: what was worked out
+    // from the children still holds while the serial is the one it was worked out at.
+    uint64_t ChildrenSerial() const { return FChildrenSerial; }
     // The visible child at a client point (graphic ones only unless AllowWinControls), the
     // top-most first; disabled children only when AllowDisabled.
     TControl* ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls = false);
@@ -201,12 +206,14 @@ protected:
     bool FDoubleBuffered = false;
     bool FParentDoubleBuffered = true;
     std::unique_ptr<TChildCorners> FChildCorners;
+    uint64_t FChildrenSerial;
 
 private:
     void PaddingChanged(TObject* Sender);
     void MainWndProc(TMessage& Message);
     void CreateChildHandles();
     void RestackChildWindow(TWinControl* Child, bool ToTop);
+    void ChildrenChanged();
     void WindowPosChanged();
 };
 

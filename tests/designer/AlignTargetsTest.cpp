@@ -1,26 +1,47 @@
 // The edges a drag snaps to: the nearest position within reach, ties to the target first in the
 // list, and one group per position however many targets share it. The answers are the same
-// before filing (a walk over the targets) and after it (a search among the groups).
+// before filing (a walk over the targets) and after it (a search among the groups), and the
+// targets a drag moves itself count as absent either way.
 #include "designer/operations/AlignTargets.h"
+
+#include "vcl/Controls.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-TAlignTargets Targets(bool Filed) {
+// Four targets, orders 0..3; 1 and 3 share their left edge (40), 0 and 2 their top (10).
+struct TFourTargets {
+    TOwnedPtr<TComponent> Owner{TComponent::Create(nullptr)};
+    TControl* Controls[4];
+    const TRect Bounds[4] = {
+        {20, 10, 30, 20}, {40, 50, 60, 70}, {100, 10, 120, 15}, {40, 5, 45, 90}};
     TAlignTargets Targets;
-    // Orders 0..3; 1 and 3 share their left edge (40), 0 and 2 their top (10).
-    Targets.Assign({{20, 10, 30, 20}, {40, 50, 60, 70}, {100, 10, 120, 15}, {40, 5, 45, 90}});
-    if (Filed)
-        Targets.File();
-    EXPECT_EQ(Targets.IsFiled(), Filed);
-    return Targets;
-}
+
+    explicit TFourTargets(bool Filed) {
+        std::vector<TAlignTargets::TTarget> List;
+        for (int I = 0; I < 4; ++I) {
+            Controls[I] = TControl::Create(Owner.get());
+            List.push_back({Controls[I], Bounds[I]});
+        }
+        Targets.Assign(std::move(List));
+        if (Filed)
+            Targets.File();
+        EXPECT_EQ(Targets.IsFiled(), Filed);
+    }
+    TAlignExclusion Moving(std::initializer_list<int> Orders) const {
+        std::vector<std::pair<const TControl*, TRect>> List;
+        for (int I : Orders)
+            List.emplace_back(Controls[I], Bounds[I]);
+        return TAlignExclusion(List);
+    }
+};
 
 class AlignTargets : public testing::TestWithParam<bool> {};
 } // namespace
 
 TEST_P(AlignTargets, NearestPicksTheClosestPositionWithinReach) {
-    const TAlignTargets T = Targets(GetParam());
+    const TFourTargets Four(GetParam());
+    const TAlignTargets& T = Four.Targets;
     struct TCase {
         TAlignEdge Edge;
         int Value;
@@ -50,7 +71,8 @@ TEST_P(AlignTargets, NearestPicksTheClosestPositionWithinReach) {
 }
 
 TEST_P(AlignTargets, AGroupSpansEveryTargetAtItsPosition) {
-    const TAlignTargets T = Targets(GetParam());
+    const TFourTargets Four(GetParam());
+    const TAlignTargets& T = Four.Targets;
     const auto Left = T.At(TAlignEdge::Left, 40);
     ASSERT_TRUE(Left);
     EXPECT_EQ(Left->FirstOrder, 1);
@@ -62,6 +84,36 @@ TEST_P(AlignTargets, AGroupSpansEveryTargetAtItsPosition) {
     EXPECT_EQ(Top->SpanMax, 120);
     EXPECT_FALSE(T.At(TAlignEdge::Left, 41));
     EXPECT_FALSE(TAlignTargets().Nearest(TAlignEdge::Left, 0, 5));
+}
+
+// What the drag moves is no target: a group without it spans only the others, and a position
+// that only it had is no longer one.
+TEST_P(AlignTargets, TheMovedTargetsCountAsAbsent) {
+    const TFourTargets Four(GetParam());
+    const TAlignTargets& T = Four.Targets;
+    const TAlignExclusion WithoutFirstOfLeft40 = Four.Moving({1});
+    const auto Left = T.At(TAlignEdge::Left, 40, WithoutFirstOfLeft40);
+    ASSERT_TRUE(Left);
+    EXPECT_EQ(Left->FirstOrder, 3);
+    EXPECT_EQ(Left->SpanMin, 5);
+    EXPECT_EQ(Left->SpanMax, 90);
+    EXPECT_FALSE(T.At(TAlignEdge::Right, 60, WithoutFirstOfLeft40)) << "only target 1 had it";
+    EXPECT_FALSE(T.At(TAlignEdge::Left, 40, Four.Moving({1, 3})));
+
+    // 20 and 40 are equally near 30: without target 0, 40 wins; without 1 as well, still 40
+    // (from target 3); without 0, 1 and 3, nothing is in reach.
+    const auto Nearest = T.Nearest(TAlignEdge::Left, 30, 10, Four.Moving({0}));
+    ASSERT_TRUE(Nearest);
+    EXPECT_EQ(Nearest->Value, 40);
+    EXPECT_EQ(Nearest->FirstOrder, 1);
+    const auto From3 = T.Nearest(TAlignEdge::Left, 30, 10, Four.Moving({0, 1}));
+    ASSERT_TRUE(From3);
+    EXPECT_EQ(From3->FirstOrder, 3);
+    EXPECT_FALSE(T.Nearest(TAlignEdge::Left, 30, 10, Four.Moving({0, 1, 3})));
+    // Moving a target that shares no edge with the question changes nothing.
+    const auto Top = T.At(TAlignEdge::Top, 10, Four.Moving({1}));
+    ASSERT_TRUE(Top);
+    EXPECT_EQ(Top->SpanMax, 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfterFiling, AlignTargets, testing::Bool(),

@@ -130,6 +130,25 @@ TEST_F(DragOperations, EdgesWithinFivePixelsOfANeighbourSnapOntoIt) {
     EXPECT_EQ(Button2->Left(), 19);
 }
 
+// The edges are kept from one drag to the next, and what changed since is seen at the next press:
+// a neighbour the host moved, and a child that is no longer one of the root's components.
+TEST_F(DragOperations, TheEdgesKeptBetweenDragsFollowTheChangesMadeSince) {
+    Designer->SetSnapToGrid(false);
+    Button2->SetBounds(40, 250, 80, 25);
+    ClickOn(Button2);
+    ClickOn(Button2); // asked twice unchanged: kept and filed
+    Panel1->SetLeft(60);
+    DragOnForm({50, 260}, {67, 260}); // left edge at 57: snaps to the panel's new 60
+    EXPECT_EQ(Button2->Left(), 60);
+
+    ClickOn(Button2);
+    ClickOn(Button2);
+    Form->RemoveComponent(Label1);
+    DragOnForm({70, 260}, {127, 260}); // left edge at 117: Label1's 120 is no target any more
+    EXPECT_EQ(Button2->Left(), 117);
+    Form->InsertComponent(Label1);
+}
+
 TEST_F(DragOperations, EachHandleResizesItsEdges) {
     Designer->SetSnapToGrid(false);
     struct TCase {
