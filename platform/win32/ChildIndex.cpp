@@ -39,6 +39,7 @@ void TChildIndex::Rebuild(const TWnd& Parent) {
     FCellHeight = std::max<Integer>(1, (FArea.Height() + FRows - 1) / FRows);
     FCells.assign(size_t(FColumns * FRows), {});
     FRowUnions.assign(size_t(FRows), {});
+    FRowGaps.assign(size_t(FRows), {});
     FRowKnown.assign(size_t(FRows), 0);
     FLarge.clear();
     FFiled = 0;
@@ -234,25 +235,44 @@ const TRegion& TChildIndex::RowUnion(Integer Row) const {
             if (FirstVisit(Slot))
                 FRowPieces.push_back(IntersectRects(FSlots[Slot].Rect, Strip));
     Union = TRegion::UnionOf(FRowPieces);
+    TRegion& Gaps = FRowGaps[size_t(Row)];
+    Gaps = TRegion(IntersectRects(Strip, FArea));
+    Gaps.Subtract(Union);
     FRowKnown[size_t(Row)] = 1;
     return Union;
 }
 
-TRegion TChildIndex::UnionOver(const TRect& Near, TPoint By) const {
-    // The rows' unions lie one below another, so they join without a merge; the few children
-    // not filed in cells are added to that.
+const TRegion& TChildIndex::RowGaps(Integer Row) const {
+    (void)RowUnion(Row); // brings both up to date
+    return FRowGaps[size_t(Row)];
+}
+
+template <class F>
+TRegion TChildIndex::StackedRowsOver(const TRect& Near, TPoint By, F&& Part) const {
+    // The rows lie one below another, so they join without a merge.
     std::vector<TRegion> Rows;
     const TRect In = IntersectRects(Near, FArea);
     if (!In.IsEmpty()) {
         const TCellSpan C = CellsOf(In);
         for (Integer Y = C.Y0; Y <= C.Y1; ++Y) {
-            TRegion Row = RowUnion(Y);
+            TRegion Row = Part(Y);
             if (!Row.IsEmpty() && IntersectRects(Row.Bounds(), Near) != Row.Bounds())
                 Row.Intersect(Near);
             Rows.push_back(std::move(Row));
         }
     }
-    TRegion Union = TRegion::Stacked(Rows, By);
+    return TRegion::Stacked(Rows, By);
+}
+
+std::optional<TRegion> TChildIndex::GapsOver(const TRect& Near, TPoint By) const {
+    if (!FLarge.empty() || IntersectRects(Near, FArea) != Near)
+        return std::nullopt;
+    return StackedRowsOver(Near, By, [&](Integer Y) { return RowGaps(Y); });
+}
+
+TRegion TChildIndex::UnionOver(const TRect& Near, TPoint By) const {
+    // The few children not filed in cells are added to the rows' union.
+    TRegion Union = StackedRowsOver(Near, By, [&](Integer Y) { return RowUnion(Y); });
     std::vector<TRect> Large;
     for (uint32_t Slot : FLarge)
         Large.push_back(OffsetRectBy(IntersectRects(FSlots[Slot].Rect, Near), By));

@@ -10,6 +10,7 @@
 #include "rtl/Types.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct TWnd;
@@ -27,6 +28,10 @@ public:
     // so a repaint after a change works out again only the rows the change touched.
     // The result is moved by By.
     TRegion UnionOver(const TRect& Near, TPoint By) const;
+    // Near less the visible children, moved by By: what a parent that clips its children draws
+    // in, kept row by row as the union is. None when Near reaches out of the parent's client
+    // area or a child is too large to be filed in cells; the union is taken out then.
+    std::optional<TRegion> GapsOver(const TRect& Near, TPoint By) const;
     // Appends the visible children whose rectangle meets Near, in no particular order.
     void ChildrenMeeting(const TRect& Near, std::vector<TWnd*>& Out) const;
 
@@ -64,8 +69,13 @@ private:
     void ForEachFiledOver(const TRect& Near, F&& Visit) const;
     bool FirstVisit(uint32_t Slot) const;
     void NextStamp() const;
-    // The union of the children filed in a row of cells, cut to the row.
+    // The union of the children filed in a row of cells, cut to the row, and what the children
+    // leave of the row within the client area: both worked out again after a change in the row.
     const TRegion& RowUnion(Integer Row) const;
+    const TRegion& RowGaps(Integer Row) const;
+    // The rows of cells Near meets, each as Part gives it, cut to Near, stacked and moved by By.
+    template <class F>
+    TRegion StackedRowsOver(const TRect& Near, TPoint By, F&& Part) const;
     void RowsChanged(const TCellSpan& C);
 
     bool FStale = true;
@@ -81,6 +91,7 @@ private:
     mutable std::vector<uint32_t> FSeen;       // query stamp per slot, so none is visited twice
     mutable uint32_t FStamp = 0;
     mutable std::vector<TRegion> FRowUnions; // per row of cells, when known
+    mutable std::vector<TRegion> FRowGaps;   // per row of cells, when known
     mutable std::vector<uint8_t> FRowKnown;  // whether the row's union is up to date
     mutable std::vector<TRect> FRowPieces;   // scratch for working a row's union out
 };

@@ -99,7 +99,13 @@ static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, T
     const TRect Near = OffsetRectBy(R.Bounds(), {-Origin.X, -Origin.Y});
     const TChildIndex* Index = IndexOfChildren(Parent);
     if (Index && !Stop) {
-        R.Subtract(Index->UnionOver(Near, Origin));
+        std::optional<TRegion> Gaps;
+        if (R.Rects().size() == 1)
+            Gaps = Index->GapsOver(Near, Origin);
+        if (Gaps)
+            R = std::move(*Gaps);
+        else
+            R.Subtract(Index->UnionOver(Near, Origin));
         return;
     }
     std::vector<TRect> Over;

@@ -201,6 +201,13 @@ TRegion::TRegion(std::vector<TRect>&& Banded) {
     FRects = std::make_shared<const TRects>(std::move(Banded));
 }
 
+TRegion::TRegion(std::vector<TRect>&& Banded, const TRect& Bounds) {
+    if (Banded.empty())
+        return;
+    FBounds = Bounds;
+    FRects = std::make_shared<const TRects>(std::move(Banded));
+}
+
 const std::vector<TRect>& TRegion::Rects() const {
     static const TRects None;
     return FRects ? *FRects : None;
@@ -305,6 +312,7 @@ TRegion TRegion::UnionOf(std::vector<TRect> Rects) {
 
 TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces, TPoint By) {
     size_t Total = 0;
+    TRect Bounds;
     Integer Below = std::numeric_limits<Integer>::min();
     for (const TRegion& Piece : Pieces) {
         if (Piece.IsEmpty())
@@ -318,6 +326,7 @@ TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces, TPoint By) {
         }
         Below = Piece.FBounds.Bottom;
         Total += Piece.FRects->size();
+        Bounds = Bounds.IsEmpty() ? Piece.FBounds : UnionRects(Bounds, Piece.FBounds);
     }
     TRects Out;
     Out.reserve(Total);
@@ -342,8 +351,10 @@ TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces, TPoint By) {
                 From = FirstEnd;
             }
         }
-        for (size_t I = From; I < All.size(); ++I)
-            Out.push_back(OffsetRectBy(All[I], By));
+        const size_t At = Out.size();
+        Out.resize(At + (All.size() - From));
+        std::transform(All.begin() + ptrdiff_t(From), All.end(), Out.begin() + ptrdiff_t(At),
+                       [&](const TRect& R) { return OffsetRectBy(R, By); });
         if (From < All.size()) {
             size_t Last = All.size() - 1;
             while (Last > From && All[Last - 1].Top == All.back().Top)
@@ -351,7 +362,7 @@ TRegion TRegion::Stacked(const std::vector<TRegion>& Pieces, TPoint By) {
             LastBand = Out.size() - (All.size() - Last);
         }
     }
-    return TRegion(std::move(Out));
+    return TRegion(std::move(Out), OffsetRectBy(Bounds, By));
 }
 
 bool TRegion::Contains(TPoint P) const {

@@ -34,7 +34,7 @@ public:
     void ForEachIn(const TRect& R, F&& Visit) const;
     // Calls Visit(Top, Bottom, First, Last) for each band meeting R, in order: the band's rows
     // inside R and its spans reaching into R, which the visitor still cuts to R's sides. Painting
-    // goes row by row through a band, so narrow spans cost no more than their pixels.
+    // goes span by span down a band's rows, so narrow spans cost no more than their pixels.
     template <class F>
     void ForEachBandIn(const TRect& R, F&& Visit) const;
 
@@ -53,6 +53,8 @@ public:
 
 private:
     explicit TRegion(std::vector<TRect>&& Banded);
+    // When the bounds are known already.
+    TRegion(std::vector<TRect>&& Banded, const TRect& Bounds);
     // Index of the first rectangle of the first band reaching below Y.
     size_t FirstBandBelow(Integer Y) const;
     // Index just past the band starting at Band.

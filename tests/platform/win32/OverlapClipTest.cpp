@@ -49,6 +49,14 @@ protected:
         std::uniform_int_distribution<int> X(-10, W), Y(-10, H), Size(4, 40);
         return Bounds(X(Rng), Y(Rng), Size(Rng), Size(Rng));
     }
+    // A rectangle wholly inside a W x H area.
+    TRect RandomRectInside(int W, int H) {
+        std::uniform_int_distribution<int> Size(4, 30);
+        const int CX = Size(Rng), CY = Size(Rng);
+        std::uniform_int_distribution<int> X(0, W - CX), Y(0, H - CY);
+        return Bounds(X(Rng), Y(Rng), CX, CY);
+    }
+    bool ChildrenInside = false; // the root's children are made wholly inside it
 
     void Build() {
         Handler = PaintInUserColour;
@@ -58,7 +66,7 @@ protected:
         SetWindowLongPtr(Root.Wnd, GWLP_USERDATA, Root.Colour);
         for (int I = 0; I < GetParam().Siblings; ++I) {
             TModel C;
-            C.Rect = RandomRect(Width, Height);
+            C.Rect = ChildrenInside ? RandomRectInside(Width, Height) : RandomRect(Width, Height);
             C.Colour = FreshColour();
             C.Visible = I % 7 != 3;
             C.Wnd = MakeChild(Root.Wnd, C.Rect, WS_CHILD | (C.Visible ? WS_VISIBLE : 0));
@@ -265,6 +273,54 @@ TEST_P(OverlapClipTest, EveryPixelShowsTheTopmostWindow) {
     for (HWND C = GetWindow(Root.Wnd, GW_CHILD); C; C = GetWindow(C, GW_HWNDNEXT))
         Got.push_back(C);
     EXPECT_EQ(Got, Want);
+}
+
+// Children wholly inside the root: what the root draws in is then worked out from the rows of the
+// index alone, each row kept until a child in it changes. Every kind of change must leave it
+// right, and the pixels with it.
+TEST_P(OverlapClipTest, TheRootsOwnAreaFollowsChildrenInsideIt) {
+    ChildrenInside = true;
+    Build();
+    RepaintAll();
+    ExpectScreen("first paint");
+    auto Reposition = [&](TModel& C, const TRect& Rect) {
+        C.Rect = Rect;
+        SetWindowPos(C.Wnd, nullptr, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    for (size_t I = 1; I < Root.Children.size(); I += 3)
+        Reposition(Root.Children[I], RandomRectInside(Width, Height));
+    Screen->RunUntilIdle();
+    ExpectScreen("after moving and resizing");
+    for (size_t I = 0; I < Root.Children.size(); I += 4) {
+        TModel& C = Root.Children[I];
+        C.Visible = !C.Visible;
+        ShowWindow(C.Wnd, C.Visible ? SW_SHOWNA : SW_HIDE);
+    }
+    Screen->RunUntilIdle();
+    ExpectScreen("after hiding and showing");
+    for (size_t I = 2; I < Root.Children.size(); I += 5) {
+        DestroyWindow(Root.Children[I].Wnd);
+        Root.Children.erase(Root.Children.begin() + std::ptrdiff_t(I));
+    }
+    for (int I = 0; I < 5; ++I) {
+        TModel C;
+        C.Rect = RandomRectInside(Width, Height);
+        C.Colour = FreshColour();
+        C.Wnd = MakeChild(Root.Wnd, C.Rect, WS_CHILD | WS_VISIBLE);
+        SetWindowLongPtr(C.Wnd, GWLP_USERDATA, C.Colour);
+        InvalidateRect(C.Wnd, nullptr, TRUE); // it showed before it had its colour
+        Root.Children.insert(Root.Children.begin(), C);
+    }
+    Screen->RunUntilIdle();
+    ExpectScreen("after windows went and came");
+    // One child reaching out of the root, then back in.
+    Reposition(Root.Children[1], Bounds(Width - 10, 20, 30, 12));
+    Screen->RunUntilIdle();
+    ExpectScreen("with a child reaching out");
+    Reposition(Root.Children[1], Bounds(30, 20, 30, 12));
+    Screen->RunUntilIdle();
+    ExpectScreen("with every child inside again");
 }
 
 INSTANTIATE_TEST_SUITE_P(
