@@ -1,7 +1,9 @@
 #include "AlignTargets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <numeric>
 
 namespace {
 bool IsVertical(TAlignEdge Edge) {
@@ -25,6 +27,29 @@ int EdgeOf(const TRect& R, TAlignEdge Edge) {
 // How far a target reaches along its edge of the kind.
 std::pair<int, int> SpanOf(const TRect& R, TAlignEdge Edge) {
     return IsVertical(Edge) ? std::pair(R.Top, R.Bottom) : std::pair(R.Left, R.Right);
+}
+
+// The places of Values sorted by value, equal values in the order they come. Coordinates mostly
+// lie in a range not much wider than the list is long: counted, that takes a pass or two.
+std::vector<uint32_t> StableOrderByValue(const std::vector<int>& Values) {
+    std::vector<uint32_t> Order(Values.size());
+    if (Values.empty())
+        return Order;
+    const auto [Low, High] = std::minmax_element(Values.begin(), Values.end());
+    const int64_t Range = int64_t(*High) - *Low + 1;
+    if (Range > 4 * int64_t(Values.size()) + 4096) {
+        std::iota(Order.begin(), Order.end(), 0u);
+        std::stable_sort(Order.begin(), Order.end(),
+                         [&](uint32_t A, uint32_t B) { return Values[A] < Values[B]; });
+        return Order;
+    }
+    std::vector<uint32_t> Start(size_t(Range) + 1, 0);
+    for (int V : Values)
+        ++Start[size_t(int64_t(V) - *Low) + 1];
+    std::partial_sum(Start.begin(), Start.end(), Start.begin());
+    for (uint32_t I = 0; I < Values.size(); ++I)
+        Order[Start[size_t(int64_t(Values[I]) - *Low)]++] = I;
+    return Order;
 }
 
 // Adds a target's span to a group, or starts the group with it.
@@ -73,19 +98,17 @@ void TAlignTargets::File() {
     FFiled = true;
     for (size_t Kind = 0; Kind < FGroups.size(); ++Kind) {
         const auto Edge = TAlignEdge(Kind);
-        std::vector<std::pair<int, TMember>> Edges;
-        Edges.reserve(FTargets.size());
-        for (size_t I = 0; I < FTargets.size(); ++I) {
-            const auto [Min, Max] = SpanOf(FTargets[I].Bounds, Edge);
-            Edges.push_back({EdgeOf(FTargets[I].Bounds, Edge), {int(I), Min, Max}});
-        }
-        // Stable: the members of a group stay in the order of the list.
-        std::stable_sort(Edges.begin(), Edges.end(),
-                         [](const auto& A, const auto& B) { return A.first < B.first; });
+        std::vector<int> Values;
+        Values.reserve(FTargets.size());
+        for (const TTarget& T : FTargets)
+            Values.push_back(EdgeOf(T.Bounds, Edge));
         auto& Groups = FGroups[Kind];
         auto& Members = FMembers[Kind];
-        Members.reserve(Edges.size());
-        for (const auto& [Value, M] : Edges) {
+        Members.reserve(FTargets.size());
+        for (const uint32_t I : StableOrderByValue(Values)) {
+            const int Value = Values[I];
+            const auto [Min, Max] = SpanOf(FTargets[I].Bounds, Edge);
+            const TMember M{int(I), Min, Max};
             if (Groups.empty() || Groups.back().Group.Value != Value)
                 Groups.push_back({{Value, M.Order, M.SpanMin, M.SpanMax}, Members.size(), 0});
             TGroup& G = Groups.back().Group;

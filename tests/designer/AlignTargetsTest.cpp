@@ -86,6 +86,28 @@ TEST_P(AlignTargets, AGroupSpansEveryTargetAtItsPosition) {
     EXPECT_FALSE(TAlignTargets().Nearest(TAlignEdge::Left, 0, 5));
 }
 
+// Edges millions of pixels apart are filed the same way as near ones: by position, targets that
+// share one in the order of the list.
+TEST(AlignTargetsFiled, EdgesFarApartGroupAsNearOnes) {
+    TOwnedPtr<TComponent> Owner(TComponent::Create(nullptr));
+    TAlignTargets T;
+    T.Assign({{TControl::Create(Owner.get()), {0, 0, 10, 10}},
+              {TControl::Create(Owner.get()), {3000000, 0, 3000010, 10}},
+              {TControl::Create(Owner.get()), {-2000000, 40, -1999990, 50}},
+              {TControl::Create(Owner.get()), {0, 5, 10, 20}}});
+    T.File();
+    const auto Zero = T.At(TAlignEdge::Left, 0);
+    ASSERT_TRUE(Zero);
+    EXPECT_EQ(Zero->FirstOrder, 0);
+    EXPECT_EQ(Zero->SpanMax, 20);
+    const auto Far = T.Nearest(TAlignEdge::Left, 2999998, 5);
+    ASSERT_TRUE(Far);
+    EXPECT_EQ(Far->FirstOrder, 1);
+    const auto Below = T.At(TAlignEdge::Right, -1999990);
+    ASSERT_TRUE(Below);
+    EXPECT_EQ(Below->FirstOrder, 2);
+}
+
 // What the drag moves is no target: a group without it spans only the others, and a position
 // that only it had is no longer one.
 TEST_P(AlignTargets, TheMovedTargetsCountAsAbsent) {
