@@ -126,6 +126,11 @@ static void SubtractChildren(TRegion& R, const TWnd& Parent, const TWnd* Stop, T
         R.Subtract(TRegion::UnionOf(std::move(Over)));
 }
 
+void SubtractSiblingsAbove(TRegion& R, const TWnd& Child) {
+    if (Child.Parent && !R.IsEmpty())
+        SubtractChildren(R, *Child.Parent, &Child, {0, 0});
+}
+
 TRegion VisibleRegion(const TWnd& W, bool Client, bool ClipChildren, const TRect* Within) {
     TRegion R;
     if (!IsVisibleChain(W))

@@ -41,9 +41,14 @@ void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
     std::vector<TWnd*> Meeting;
     ChildrenMeeting(W, R.Bounds(), Meeting);
     for (TWnd* C : Meeting) {
-        TRect CA = ClientAreaIn(*C);
         TRegion CR = R;
         CR.Intersect(C->Rect); // what reaches this child only, so deep trees stay cheap
+        // What siblings above cover never shows of the child: a child wholly under others has
+        // nothing to paint, and its turn comes when they uncover it.
+        SubtractSiblingsAbove(CR, *C);
+        if (CR.IsEmpty())
+            continue;
+        TRect CA = ClientAreaIn(*C);
         CR.Offset(-(C->Rect.Left + CA.Left), -(C->Rect.Top + CA.Top));
         if (CA != TRect{0, 0, C->Rect.Width(), C->Rect.Height()}) {
             C->FrameDirty = true;

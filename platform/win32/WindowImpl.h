@@ -153,6 +153,8 @@ bool IsVisibleChain(const TWnd& W);
 // Appends the visible children of Parent whose rectangle meets Near (client coordinates), in no
 // particular order; among many children only the ones near are visited.
 void ChildrenMeeting(const TWnd& Parent, const TRect& Near, std::vector<TWnd*>& Out);
+// Takes out of R (parent client coordinates) what the visible siblings above Child cover.
+void SubtractSiblingsAbove(TRegion& R, const TWnd& Child);
 bool IsEnabledChain(const TWnd& W);
 // Pixels of the top-level's buffer a window may paint: its client or whole window area, inside
 // every ancestor, below siblings above it, optionally without its children; only the part inside

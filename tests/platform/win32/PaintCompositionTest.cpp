@@ -178,6 +178,33 @@ TEST_F(WinTest, InvalidatingAWindowWhollyInvalidAlreadyStillAsksForTheEraseAndRe
     }
 }
 
+// A child wholly under its siblings has nothing to show, so a repaint of the parent does not ask
+// it to paint; once uncovered, it paints what shows of it.
+TEST_F(WinTest, AChildWhollyUnderItsSiblingsIsAskedToPaintOnlyOnceUncovered) {
+    Handler = PaintInUserColour;
+    HWND Top = MakeTop(Bounds(0, 0, 100, 100));
+    HWND Under = MakeChild(Top, Bounds(10, 10, 30, 30));
+    HWND Left = MakeChild(Top, Bounds(10, 10, 15, 30)); // together they cover Under
+    HWND Right = MakeChild(Top, Bounds(25, 10, 15, 30));
+    const COLORREF Colours[] = {RGB(200, 0, 0), RGB(0, 200, 0), RGB(0, 0, 200)};
+    const HWND Children[] = {Under, Left, Right};
+    for (int I = 0; I < 3; ++I)
+        SetWindowLongPtr(Children[I], GWLP_USERDATA, LONG_PTR(Colours[I]));
+    Screen->RunUntilIdle();
+    ClearLog();
+    RedrawWindow(Top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    Screen->RunUntilIdle();
+    EXPECT_EQ(LoggedPairs({WM_PAINT}), (std::vector<std::pair<HWND, UINT>>{
+                                           {Top, WM_PAINT}, {Left, WM_PAINT}, {Right, WM_PAINT}}));
+    ClearLog();
+    ShowWindow(Right, SW_HIDE);
+    Screen->RunUntilIdle();
+    EXPECT_EQ(LoggedPairs({WM_PAINT}),
+              (std::vector<std::pair<HWND, UINT>>{{Top, WM_PAINT}, {Under, WM_PAINT}}));
+    EXPECT_EQ(Screen->WindowPixel(Top, {35, 20}), Colours[0]);
+    EXPECT_EQ(Screen->WindowPixel(Top, {20, 20}), Colours[1]);
+}
+
 TEST_F(WinTest, UpdateWindowFlushesTheWindowAndItsChildrenNow) {
     HWND Top = MakeTop(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
     HWND Child = MakeChild(Top, Bounds(10, 10, 20, 20));
