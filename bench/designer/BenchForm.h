@@ -9,7 +9,8 @@
 
 #include <string>
 
-// A host with its designer, and a shown form of Count buttons in a grid of small cells.
+// A host with its designer, and a shown form of Count buttons in a grid of small cells, 100 to a
+// row; after the last row they start again at the top, on top of the first ones.
 struct TBench {
     THeadlessBackend Display;
     TForm* Host;
@@ -17,7 +18,7 @@ struct TBench {
     TRVXModule* Module;
     TForm* Form;
 
-    explicit TBench(int Count, TSize FormSize = {1250, 1000}) {
+    explicit TBench(int Count, TSize FormSize = {1250, 1000}, int Rows = 95) {
         Host = TForm::Create(nullptr);
         Designer = TRVXDesigner::Create(Host);
         Module = TRVXModule::Create(Host);
@@ -29,8 +30,8 @@ struct TBench {
         for (int I = 0; I < Count; ++I) {
             auto* Button = TButton::Create(Form);
             Button->SetName("B" + std::to_string(I));
-            Button->SetBounds(I % Columns * CellWidth, I / Columns % 95 * CellHeight, CellWidth - 1,
-                              CellHeight - 1);
+            Button->SetBounds(I % Columns * CellWidth, I / Columns % Rows * CellHeight,
+                              CellWidth - 1, CellHeight - 1);
             Button->SetParent(Form);
         }
         Form->Show();

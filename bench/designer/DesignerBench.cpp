@@ -35,8 +35,7 @@ void SelectAll(benchmark::State& State) {
 }
 
 // A click on another sibling: the selection moves from one control to the next.
-void ClickSelects(benchmark::State& State) {
-    TBench B(static_cast<int>(State.range(0)));
+void ClickOneOf(TBench& B, benchmark::State& State) {
     B.Designer->SetActive(true);
     TControl* Targets[] = {B.Form->Controls(10), B.Form->Controls(20)};
     int Turn = 0;
@@ -46,6 +45,19 @@ void ClickSelects(benchmark::State& State) {
         B.Display.Click();
     }
     State.SetComplexityN(State.range(0));
+}
+
+void ClickSelects(benchmark::State& State) {
+    TBench B(static_cast<int>(State.range(0)));
+    ClickOneOf(B, State);
+}
+
+// The same click with the controls in ten rows, however many: the form looks as it does with
+// 1,000 controls (those beyond lie under them), so what the click costs beyond that case comes
+// from the number of controls alone, not from more of the form to repaint.
+void ClickSelectsLayered(benchmark::State& State) {
+    TBench B(static_cast<int>(State.range(0)), {1250, 1000}, 10);
+    ClickOneOf(B, State);
 }
 
 // The grid painted over a 1000 x 800 form without controls.
@@ -68,6 +80,7 @@ void FormSizes(benchmark::internal::Benchmark* Bench) {
 BENCHMARK(ActivateDeactivate)->Apply(FormSizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(SelectAll)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClickSelects)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(ClickSelectsLayered)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(GridRepaint)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
