@@ -40,12 +40,17 @@ void Invalidate(TWnd& W, const TRegion* Area, bool Erase, TChildren Children) {
         return;
     std::vector<TWnd*> Meeting;
     ChildrenMeeting(W, R.Bounds(), Meeting);
+    // What siblings above cover never shows of a child: a child wholly under others has nothing
+    // to paint, and its turn comes when they uncover it. Worth looking for when the area meets a
+    // few children (a small window gone from among many); over a crowd of them, working out
+    // what covers each costs more than the few paints it could spare.
+    constexpr size_t FewChildren = 64;
+    const bool ClipBySiblings = Meeting.size() <= FewChildren;
     for (TWnd* C : Meeting) {
         TRegion CR = R;
         CR.Intersect(C->Rect); // what reaches this child only, so deep trees stay cheap
-        // What siblings above cover never shows of the child: a child wholly under others has
-        // nothing to paint, and its turn comes when they uncover it.
-        SubtractSiblingsAbove(CR, *C);
+        if (ClipBySiblings)
+            SubtractSiblingsAbove(CR, *C);
         if (CR.IsEmpty())
             continue;
         TRect CA = ClientAreaIn(*C);
