@@ -109,13 +109,28 @@ void TAlignTargets::File() {
             const int Value = Values[I];
             const auto [Min, Max] = SpanOf(FTargets[I].Bounds, Edge);
             const TMember M{int(I), Min, Max};
-            if (Groups.empty() || Groups.back().Group.Value != Value)
-                Groups.push_back({{Value, M.Order, M.SpanMin, M.SpanMax}, Members.size(), 0});
-            TGroup& G = Groups.back().Group;
-            G.SpanMin = std::min(G.SpanMin, M.SpanMin);
-            G.SpanMax = std::max(G.SpanMax, M.SpanMax);
+            const size_t At = Members.size();
             Members.push_back(M);
-            Groups.back().EndMember = Members.size();
+            if (Groups.empty() || Groups.back().Group.Value != Value) {
+                Groups.push_back(
+                    {{Value, M.Order, M.SpanMin, M.SpanMax}, At, At + 1, At, At + 1, At, At + 1});
+                continue;
+            }
+            TFiledGroup& G = Groups.back();
+            G.EndMember = At + 1;
+            // Ties keep the earlier member first; a second of none is the end.
+            auto Rank = [&](size_t& Best, size_t& Next, auto Better) {
+                if (Better(Members[At], Members[Best]))
+                    Next = std::exchange(Best, At);
+                else if (Next == At || Better(Members[At], Members[Next]))
+                    Next = At;
+            };
+            Rank(G.MinAt, G.MinNext,
+                 [](const TMember& A, const TMember& B) { return A.SpanMin < B.SpanMin; });
+            Rank(G.MaxAt, G.MaxNext,
+                 [](const TMember& A, const TMember& B) { return A.SpanMax > B.SpanMax; });
+            G.Group.SpanMin = Members[G.MinAt].SpanMin;
+            G.Group.SpanMax = Members[G.MaxAt].SpanMax;
         }
     }
 }
@@ -124,13 +139,25 @@ std::optional<TAlignTargets::TGroup> TAlignTargets::Without(TAlignEdge Edge, con
                                                             const TAlignExclusion& Except) const {
     if (!Except.HasEdgeAt(Edge, G.Group.Value))
         return G.Group;
-    std::optional<TGroup> Group;
     const auto& Members = FMembers[size_t(Edge)];
-    for (size_t I = G.FirstMember; I < G.EndMember; ++I) {
-        const TMember& M = Members[I];
-        if (!Except.Contains(FTargets[size_t(M.Order)].Control))
-            Widen(Group, G.Group.Value, M.Order, M.SpanMin, M.SpanMax);
-    }
+    auto Left = [&](size_t I) {
+        return I < G.EndMember && !Except.Contains(FTargets[size_t(Members[I].Order)].Control);
+    };
+    size_t First = G.FirstMember;
+    while (First < G.EndMember && !Left(First))
+        ++First;
+    if (First == G.EndMember)
+        return std::nullopt;
+    // Mostly one control is dragged: one of the two extremes is left, and nothing is walked.
+    const size_t Min = Left(G.MinAt) ? G.MinAt : G.MinNext;
+    const size_t Max = Left(G.MaxAt) ? G.MaxAt : G.MaxNext;
+    if (Left(Min) && Left(Max))
+        return TGroup{G.Group.Value, Members[First].Order, Members[Min].SpanMin,
+                      Members[Max].SpanMax};
+    std::optional<TGroup> Group;
+    for (size_t I = First; I < G.EndMember; ++I)
+        if (Left(I))
+            Widen(Group, G.Group.Value, Members[I].Order, Members[I].SpanMin, Members[I].SpanMax);
     return Group;
 }
 

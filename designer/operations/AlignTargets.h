@@ -65,6 +65,9 @@ private:
     struct TFiledGroup {
         TGroup Group;
         size_t FirstMember, EndMember;
+        // The members with the two smallest starts and the two largest ends of span (EndMember
+        // when there is no second): a drag that leaves one of them out needs no walk.
+        size_t MinAt, MinNext, MaxAt, MaxNext;
     };
     // One target's edge of one kind, as filed.
     struct TMember {

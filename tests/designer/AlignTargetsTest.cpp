@@ -138,6 +138,49 @@ TEST_P(AlignTargets, TheMovedTargetsCountAsAbsent) {
     EXPECT_EQ(Top->SpanMax, 120);
 }
 
+// Four targets on one left edge: leaving out the ones with the widest reach narrows the group
+// to what the others reach, whichever of them are left out.
+TEST_P(AlignTargets, AGroupWithoutItsExtremesSpansWhatIsLeft) {
+    TOwnedPtr<TComponent> Owner(TComponent::Create(nullptr));
+    TControl* C[4];
+    const TRect Bounds[4] = {{0, 10, 5, 20}, {0, 0, 5, 30}, {0, 5, 5, 40}, {0, 15, 5, 25}};
+    std::vector<TAlignTargets::TTarget> List;
+    for (int I = 0; I < 4; ++I) {
+        C[I] = TControl::Create(Owner.get());
+        List.push_back({C[I], Bounds[I]});
+    }
+    TAlignTargets T;
+    T.Assign(std::move(List));
+    if (GetParam())
+        T.File();
+    struct TCase {
+        std::vector<int> Moving;
+        int First, Min, Max; // First -1: no group left
+    };
+    const TCase Cases[] = {
+        {{1}, 0, 5, 40},     // the top-most start goes: the next one counts
+        {{1, 2}, 0, 10, 25}, // both widest go
+        {{0}, 1, 0, 40},     // the first goes: the next in the list leads
+        {{2, 3}, 0, 0, 30},  //
+        {{0, 1, 2, 3}, -1, 0, 0},
+    };
+    for (const TCase& K : Cases) {
+        std::vector<std::pair<const TControl*, TRect>> Moving;
+        for (int I : K.Moving)
+            Moving.emplace_back(C[I], Bounds[I]);
+        const auto G = T.At(TAlignEdge::Left, 0, TAlignExclusion(Moving));
+        const std::string Name = testing::PrintToString(K.Moving);
+        if (K.First < 0) {
+            EXPECT_FALSE(G) << Name;
+            continue;
+        }
+        ASSERT_TRUE(G) << Name;
+        EXPECT_EQ(G->FirstOrder, K.First) << Name;
+        EXPECT_EQ(G->SpanMin, K.Min) << Name;
+        EXPECT_EQ(G->SpanMax, K.Max) << Name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BeforeAndAfterFiling, AlignTargets, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& Info) {
                              return Info.param ? "Filed" : "Walked";
