@@ -4,7 +4,7 @@
 // targets are kept from one drag to the next while the children stay as they were (the engine
 // keeps them); what a drag moves itself is left out by each question, not by taking the targets
 // again. Filing is left to when the targets are asked again: a click that never moves asks
-// once, by a walk over the edges, and costs no sort.
+// once, by a walk over the edges, and files nothing.
 #pragma once
 
 #include "rtl/Types.h"

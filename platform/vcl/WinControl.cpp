@@ -19,9 +19,7 @@ void EraseLast(std::vector<T*>& List, U* Item) {
     if (It != List.rend())
         List.erase(std::next(It).base());
 }
-} // namespace
 
-namespace {
 uint64_t NextChildrenSerial() {
     static uint64_t Last = 0;
     return ++Last;
