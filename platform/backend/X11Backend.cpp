@@ -129,6 +129,18 @@ bool TX11Connection::WaitForEvent(int TimeoutMs) {
     return poll(&P, 1, TimeoutMs) > 0 && XPending(Dpy);
 }
 
+// A pointer event says where its window is. A press right after a window manager moved the
+// window can come before the manager's word of the move: the window system learns the place
+// from the press, so the press lands where the user sees it.
+void TX11Connection::FollowEventWindow(HWND Top, Window Id, TPoint Origin) {
+    auto It = Windows.find(Top);
+    if (It == Windows.end() || It->second.Id != Id || It->second.Known.TopLeft() == Origin)
+        return;
+    TRect& Known = It->second.Known;
+    Known = Bounds(Origin.X, Origin.Y, Known.Width(), Known.Height());
+    InputTopLevelMoved(Top, Known);
+}
+
 void TX11Connection::Dispatch(XEvent& E) {
     HWND Top = FindTop(E.xany.window);
     switch (E.type) {
@@ -162,6 +174,8 @@ void TX11Connection::Dispatch(XEvent& E) {
         break;
     case ButtonPress:
     case ButtonRelease: {
+        FollowEventWindow(Top, E.xbutton.window,
+                          {E.xbutton.x_root - E.xbutton.x, E.xbutton.y_root - E.xbutton.y});
         TPoint P{E.xbutton.x_root, E.xbutton.y_root};
         bool Down = E.type == ButtonPress;
         unsigned B = E.xbutton.button;

@@ -61,4 +61,5 @@ public:
 
 private:
     void DispatchKey(XKeyEvent& K, HWND Top);
+    void FollowEventWindow(HWND Top, Window Id, TPoint Origin);
 };
