@@ -1,6 +1,6 @@
 // The design surface at scale: activating and deactivating the designer on forms of 1,000 to
 // 10,000 controls, selecting all of them, one click that changes the selection among many
-// siblings, and repainting the dot grid.
+// siblings (and the first two after a change), and repainting the dot grid.
 #include "BenchForm.h"
 
 #include "win32/WinUser.h"
@@ -60,6 +60,28 @@ void ClickSelectsLayered(benchmark::State& State) {
     ClickOneOf(B, State);
 }
 
+// Two clicks right after the host moved a control: the first takes the siblings' edges again
+// (a walk over them), the second files them for the clicks and drags that follow. What the first
+// clicks after any change cost; each click after them costs what ClickSelects measures.
+void TwoClicksAfterAChange(benchmark::State& State) {
+    TBench B(static_cast<int>(State.range(0)));
+    B.Designer->SetActive(true);
+    TControl* Targets[] = {B.Form->Controls(10), B.Form->Controls(20)};
+    TControl* Moved = B.Form->Controls(30);
+    int Turn = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Moved->SetLeft(Moved->Left() + (Turn++ % 2 ? -1 : 1));
+        B.Display.RunUntilIdle();
+        State.ResumeTiming();
+        for (TControl* Target : Targets) {
+            B.Display.MoveTo(Target->ClientToScreen({3, 3}));
+            B.Display.Click();
+        }
+    }
+    State.SetComplexityN(State.range(0));
+}
+
 // The grid painted over a 1000 x 800 form without controls.
 void GridRepaint(benchmark::State& State) {
     TBench B(0, {1000, 800});
@@ -80,6 +102,7 @@ void FormSizes(benchmark::internal::Benchmark* Bench) {
 BENCHMARK(ActivateDeactivate)->Apply(FormSizes)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(SelectAll)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClickSelects)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(TwoClicksAfterAChange)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(ClickSelectsLayered)->Apply(FormSizes)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(GridRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -6,27 +6,27 @@
 #include <numeric>
 
 namespace {
-bool IsVertical(TAlignEdge Edge) {
-    return Edge == TAlignEdge::Left || Edge == TAlignEdge::Right;
-}
+// What a kind of edge reads of a rectangle: the edge's position, and how far the rectangle
+// reaches along it (tops and bottoms of left and right edges, lefts and rights of the others).
+struct TEdgeFields {
+    Integer TRect::*Value;
+    Integer TRect::*SpanMin;
+    Integer TRect::*SpanMax;
+};
+constexpr TEdgeFields FieldsOf[] = {
+    {&TRect::Left, &TRect::Top, &TRect::Bottom},
+    {&TRect::Top, &TRect::Left, &TRect::Right},
+    {&TRect::Right, &TRect::Top, &TRect::Bottom},
+    {&TRect::Bottom, &TRect::Left, &TRect::Right},
+};
 
 int EdgeOf(const TRect& R, TAlignEdge Edge) {
-    switch (Edge) {
-    case TAlignEdge::Left:
-        return R.Left;
-    case TAlignEdge::Top:
-        return R.Top;
-    case TAlignEdge::Right:
-        return R.Right;
-    case TAlignEdge::Bottom:
-        return R.Bottom;
-    }
-    return 0;
+    return R.*FieldsOf[size_t(Edge)].Value;
 }
 
-// How far a target reaches along its edge of the kind.
 std::pair<int, int> SpanOf(const TRect& R, TAlignEdge Edge) {
-    return IsVertical(Edge) ? std::pair(R.Top, R.Bottom) : std::pair(R.Left, R.Right);
+    const TEdgeFields& F = FieldsOf[size_t(Edge)];
+    return {R.*F.SpanMin, R.*F.SpanMax};
 }
 
 // The places of Values sorted by value, equal values in the order they come. Coordinates mostly
@@ -96,43 +96,46 @@ void TAlignTargets::File() {
     if (FFiled)
         return;
     FFiled = true;
+    std::vector<int> Values(FTargets.size());
     for (size_t Kind = 0; Kind < FGroups.size(); ++Kind) {
-        const auto Edge = TAlignEdge(Kind);
-        std::vector<int> Values;
-        Values.reserve(FTargets.size());
-        for (const TTarget& T : FTargets)
-            Values.push_back(EdgeOf(T.Bounds, Edge));
-        auto& Groups = FGroups[Kind];
+        const TEdgeFields& F = FieldsOf[Kind];
+        for (size_t I = 0; I < FTargets.size(); ++I)
+            Values[I] = FTargets[I].Bounds.*F.Value;
         auto& Members = FMembers[Kind];
         Members.reserve(FTargets.size());
         for (const uint32_t I : StableOrderByValue(Values)) {
-            const int Value = Values[I];
-            const auto [Min, Max] = SpanOf(FTargets[I].Bounds, Edge);
-            const TMember M{int(I), Min, Max};
-            const size_t At = Members.size();
-            Members.push_back(M);
-            if (Groups.empty() || Groups.back().Group.Value != Value) {
-                Groups.push_back(
-                    {{Value, M.Order, M.SpanMin, M.SpanMax}, At, At + 1, At, At + 1, At, At + 1});
-                continue;
-            }
-            TFiledGroup& G = Groups.back();
-            G.EndMember = At + 1;
-            // Ties keep the earlier member first; a second of none is the end.
-            auto Rank = [&](size_t& Best, size_t& Next, auto Better) {
-                if (Better(Members[At], Members[Best]))
-                    Next = std::exchange(Best, At);
-                else if (Next == At || Better(Members[At], Members[Next]))
-                    Next = At;
-            };
-            Rank(G.MinAt, G.MinNext,
-                 [](const TMember& A, const TMember& B) { return A.SpanMin < B.SpanMin; });
-            Rank(G.MaxAt, G.MaxNext,
-                 [](const TMember& A, const TMember& B) { return A.SpanMax > B.SpanMax; });
-            G.Group.SpanMin = Members[G.MinAt].SpanMin;
-            G.Group.SpanMax = Members[G.MaxAt].SpanMax;
+            const TRect& R = FTargets[I].Bounds;
+            Members.push_back({int(I), R.*F.SpanMin, R.*F.SpanMax});
+        }
+        auto& Groups = FGroups[Kind];
+        for (size_t First = 0, End; First < Members.size(); First = End) {
+            const int Value = Values[size_t(Members[First].Order)];
+            End = First + 1;
+            while (End < Members.size() && Values[size_t(Members[End].Order)] == Value)
+                ++End;
+            Groups.push_back(GroupOf(Members, Value, First, End));
         }
     }
+}
+
+// Ties keep the earlier member first; a second of none is the end.
+TAlignTargets::TFiledGroup TAlignTargets::GroupOf(const std::vector<TMember>& Members, int Value,
+                                                  size_t First, size_t End) {
+    TFiledGroup G{{Value, Members[First].Order, 0, 0}, First, End, First, End, First, End};
+    for (size_t I = First + 1; I < End; ++I) {
+        const TMember& M = Members[I];
+        if (M.SpanMin < Members[G.MinAt].SpanMin)
+            G.MinNext = std::exchange(G.MinAt, I);
+        else if (G.MinNext == End || M.SpanMin < Members[G.MinNext].SpanMin)
+            G.MinNext = I;
+        if (M.SpanMax > Members[G.MaxAt].SpanMax)
+            G.MaxNext = std::exchange(G.MaxAt, I);
+        else if (G.MaxNext == End || M.SpanMax > Members[G.MaxNext].SpanMax)
+            G.MaxNext = I;
+    }
+    G.Group.SpanMin = Members[G.MinAt].SpanMin;
+    G.Group.SpanMax = Members[G.MaxAt].SpanMax;
+    return G;
 }
 
 std::optional<TAlignTargets::TGroup> TAlignTargets::Without(TAlignEdge Edge, const TFiledGroup& G,

@@ -75,6 +75,9 @@ private:
     };
 
     static int ValueOf(const TFiledGroup& G) { return G.Group.Value; }
+    // The group of the members [First, End), all at Value.
+    static TFiledGroup GroupOf(const std::vector<TMember>& Members, int Value, size_t First,
+                               size_t End);
     // The group as it is without the targets in Except; none when they were all of it.
     std::optional<TGroup> Without(TAlignEdge Edge, const TFiledGroup& G,
                                   const TAlignExclusion& Except) const;
