@@ -9,6 +9,7 @@
 
 #include "rtl/Types.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,10 +23,10 @@ const std::string Form1Title = "TRVXDesigner demo";
 // button and a spot without a control; Form2's Edit1.
 constexpr TPoint ActivateButton{78, 22}, SaveLoadTab{227, 55}, SaveButton{109, 125},
     FreeSpotOfForm1{540, 20}, Edit1OfForm2{150, 82};
-// How often a state the program or the window manager is expected to reach is looked for. Each
-// look is a round trip through the X server; on a machine busy with builds the window manager
-// may need a few hundred of them to catch up.
-constexpr int Looks = 400;
+// How long a state the program or the window manager is expected to reach is looked for. Each
+// look is a round trip through the X server; on a machine busy with builds and sanitizer runs the
+// program and the window manager may need seconds to catch up. A state reached ends the wait.
+constexpr auto Patience = std::chrono::seconds(20);
 
 std::string At(TPoint P) {
     return std::to_string(P.X) + " " + std::to_string(P.Y);
@@ -104,12 +105,13 @@ protected:
     // Looks again until Check holds, nudging the pointer so that whoever follows it hears it.
     template <class F>
     bool Eventually(F Check) const {
-        for (int I = 0; I < Looks; ++I) {
-            if (Check())
-                return true;
+        const auto Deadline = std::chrono::steady_clock::now() + Patience;
+        while (!Check()) {
+            if (std::chrono::steady_clock::now() > Deadline)
+                return false;
             Xdo("mousemove_relative --sync 0 1 mousemove_relative --sync 0 -1");
         }
-        return false;
+        return true;
     }
     // Presses the left button at From, moves to To, waits until Window is at Expected, releases.
     bool DragTo(TPoint From, TPoint To, unsigned long Window, const TRect& Expected) {
@@ -118,8 +120,18 @@ protected:
         for (int Step = 1; Step <= 4; ++Step)
             Xdo("mousemove " +
                 At({From.X + (To.X - From.X) * Step / 4, From.Y + (To.Y - From.Y) * Step / 4}));
-        const bool Reached = Eventually([&] { return Geometry(Window) == Expected; });
+        std::optional<TRect> Last;
+        const bool Reached = Eventually([&] { return (Last = Geometry(Window)) == Expected; });
         Xdo("mouseup 1");
+        if (!Reached) {
+            auto Text = [](const TRect& R) {
+                return std::to_string(R.Left) + "," + std::to_string(R.Top) + " " +
+                       std::to_string(R.Width()) + "x" + std::to_string(R.Height());
+            };
+            ADD_FAILURE() << "dragged from " << At(From) << " to " << At(To)
+                          << ": the window is at " << (Last ? Text(*Last) : "no known place")
+                          << ", not at " << Text(Expected);
+        }
         return Reached;
     }
     // Drags Form1 by its caption by Delta; true when X then has it there.
