@@ -34,16 +34,19 @@ void SelectAll(benchmark::State& State) {
     State.SetComplexityN(State.range(0));
 }
 
+// A click in a control, near its top-left corner.
+void ClickIn(TBench& B, TControl* Target) {
+    B.Display.MoveTo(Target->ClientToScreen({3, 3}));
+    B.Display.Click();
+}
+
 // A click on another sibling: the selection moves from one control to the next.
 void ClickOneOf(TBench& B, benchmark::State& State) {
     B.Designer->SetActive(true);
     TControl* Targets[] = {B.Form->Controls(10), B.Form->Controls(20)};
     int Turn = 0;
-    for (auto _ : State) {
-        TControl* Target = Targets[Turn++ % 2];
-        B.Display.MoveTo(Target->ClientToScreen({3, 3}));
-        B.Display.Click();
-    }
+    for (auto _ : State)
+        ClickIn(B, Targets[Turn++ % 2]);
     State.SetComplexityN(State.range(0));
 }
 
@@ -74,10 +77,8 @@ void TwoClicksAfterAChange(benchmark::State& State) {
         Moved->SetLeft(Moved->Left() + (Turn++ % 2 ? -1 : 1));
         B.Display.RunUntilIdle();
         State.ResumeTiming();
-        for (TControl* Target : Targets) {
-            B.Display.MoveTo(Target->ClientToScreen({3, 3}));
-            B.Display.Click();
-        }
+        for (TControl* Target : Targets)
+            ClickIn(B, Target);
     }
     State.SetComplexityN(State.range(0));
 }

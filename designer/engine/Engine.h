@@ -237,8 +237,8 @@ private:
     // Counts modifications and components coming and going: whether a child is designed may
     // have changed with them.
     uint64_t FComponentsSerial = 0;
+    // The container's children serial names the container too: no two controls share one.
     struct TAlignTargetsKept {
-        TWinControl* Container = nullptr;
         uint64_t ChildrenSerial = 0;
         uint64_t ComponentsSerial = 0;
         std::shared_ptr<TAlignTargets> Targets;

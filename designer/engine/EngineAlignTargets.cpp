@@ -7,8 +7,7 @@
 
 std::shared_ptr<TAlignTargets> TEngine::AlignTargetsIn(TWinControl* AContainer) {
     TAlignTargetsKept& Kept = FAlignTargetsKept;
-    if (Kept.Targets && Kept.Container == AContainer &&
-        Kept.ChildrenSerial == AContainer->ChildrenSerial() &&
+    if (Kept.Targets && Kept.ChildrenSerial == AContainer->ChildrenSerial() &&
         Kept.ComponentsSerial == FComponentsSerial) {
         Kept.Targets->File(); // asked for a second time: it pays to file them
         return Kept.Targets;
@@ -26,8 +25,7 @@ std::shared_ptr<TAlignTargets> TEngine::AlignTargetsIn(TWinControl* AContainer) 
         if (!AsIcon(C) && IsDesignControl(C, false))
             Targets.push_back({C, C->BoundsRect()});
     }
-    Kept = {AContainer, AContainer->ChildrenSerial(), FComponentsSerial,
-            std::make_shared<TAlignTargets>()};
+    Kept = {AContainer->ChildrenSerial(), FComponentsSerial, std::make_shared<TAlignTargets>()};
     Kept.Targets->Assign(std::move(Targets));
     return Kept.Targets;
 }

@@ -51,13 +51,14 @@ void TRaiseBatch::Apply(TPending& P) {
     for (auto It = P.Raised.rbegin(); It != P.Raised.rend(); ++It)
         if ((*It)->Parent == P.Parent && Placed.insert(*It).second)
             Head.push_back(*It);
-    size_t Found = 0, End = 0;
-    for (; End < List.size() && Found < Head.size(); ++End)
+    const size_t RaisedCount = Head.size();
+    size_t End = 0;
+    for (size_t Found = 0; End < List.size() && Found < RaisedCount; ++End) {
         if (Placed.count(List[End]))
             ++Found;
-    for (size_t I = 0; I < End; ++I)
-        if (!Placed.count(List[I]))
-            Head.push_back(List[I]);
+        else
+            Head.push_back(List[End]);
+    }
     if (Head.size() == End) {
         std::copy(Head.begin(), Head.end(), List.begin());
     } else { // a raised window that was not in the list
