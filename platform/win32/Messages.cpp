@@ -103,6 +103,7 @@ bool Retrieve(MSG* Msg, HWND Filter, UINT Min, UINT Max, bool Remove) {
     if (Remove) {
         TrackKeyState(*Msg);
         WinState().LastMessageTime = Msg->time;
+        WinState().LastMessagePos = Msg->pt;
         RunGetMessageHooks(*Msg);
     }
     return true;
@@ -146,6 +147,10 @@ DWORD GetTickCount() {
 }
 DWORD GetMessageTime() {
     return WinState().LastMessageTime;
+}
+DWORD GetMessagePos() {
+    const TPoint P = WinState().LastMessagePos;
+    return DWORD(MAKELPARAM(P.X, P.Y));
 }
 
 LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {

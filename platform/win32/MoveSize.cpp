@@ -95,7 +95,9 @@ void BeginMoveSize(TWnd& W, WPARAM Edge) {
     if (!Top || (Top->Style & WS_MAXIMIZE) || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000))
         return;
     const HWND H = Top->Handle;
-    const TPoint At = WinState().CursorPos;
+    // The move starts where the press was: the pointer may have gone on since it was posted.
+    const DWORD Pos = GetMessagePos();
+    const TPoint At{GET_X_LPARAM(LPARAM(Pos)), GET_Y_LPARAM(LPARAM(Pos))};
     if (auto* B = CurrentBackend(); B && B->BeginMoveResize(H, int(Edge), At)) {
         ForgetButtonHeldByDisplay(VK_LBUTTON);
         return;

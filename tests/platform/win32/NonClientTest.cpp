@@ -128,6 +128,19 @@ TEST_F(FrameFlow, DraggingTheCaptionMovesTheWindowAndTheClientHearsNoneOfIt) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// A display may hand over the press and the moves after it before the program reads the press:
+// the move starts where the button went down, not where the pointer has got to since.
+TEST_F(FrameFlow, AMoveStartsWhereThePressWasThoughThePointerWentOnBeforeItWasRead) {
+    const TPoint From = OnScreen(Points.Title());
+    Screen->MoveTo(From);
+    InputMouseButton(TMouseButton::Left, true, From);
+    InputMouseMove({From.X + 20, From.Y + 10});
+    Screen->RunUntilIdle();
+    Screen->MoveTo({From.X + 70, From.Y + 48});
+    Screen->Release();
+    EXPECT_EQ(WindowRect(Wnd), Bounds(170, 148, 300, 200));
+}
+
 TEST_F(FrameFlow, EscapePutsAMovedWindowBack) {
     Screen->MoveTo(OnScreen(Points.Title()));
     Screen->Press();
@@ -264,7 +277,10 @@ TEST_F(FrameFlow, AWindowManagerTakesTheMoveAndTheButtonCountsAsReleased) {
     Wnd = MakeTop(Place, Sizeable);
     const TPoint Corner = OnScreen({299, 199});
     Screen->MoveTo(Corner);
-    Screen->Press();
+    // The pointer goes on before the program reads the press: the manager is told the press.
+    InputMouseButton(TMouseButton::Left, true, Corner);
+    InputMouseMove({Corner.X + 30, Corner.Y + 20});
+    Screen->RunUntilIdle();
     ASSERT_EQ(M->Asked.size(), 1u);
     EXPECT_EQ(M->Asked[0].Top, Wnd);
     EXPECT_EQ(M->Asked[0].Edge, int(WMSZ_BOTTOMRIGHT));
