@@ -120,7 +120,7 @@ struct TWinState {
     std::array<BYTE, 256> AsyncKeyState{}; // as of now
     TClickMemory LastClick;
     DWORD LastMessageTime = 0;
-    TPoint LastMessagePos; // the pointer when the last message retrieved was posted
+    TPoint LastMessagePos;   // the pointer when the last message retrieved was posted
     uint64_t Generation = 1; // bumped on every change of window geometry or visibility
     int DispatchDepth = 0;
 };
