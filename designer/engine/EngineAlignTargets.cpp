@@ -12,7 +12,7 @@ std::shared_ptr<TAlignTargets> TEngine::AlignTargetsIn(TWinControl* AContainer) 
         Kept.Targets->File(); // asked for a second time: it pays to file them
         return Kept.Targets;
     }
-    std::vector<TAlignTargets::TTarget> Targets;
+    std::vector<TAlignTarget> Targets;
     const Integer Count = AContainer->ControlCount();
     // Thousands of siblings are scattered in memory: ask for each a few steps ahead.
     constexpr Integer Ahead = 8;

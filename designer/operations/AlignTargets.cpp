@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 
 namespace {
 // What a kind of edge reads of a rectangle: the edge's position, and how far the rectangle
@@ -63,7 +64,7 @@ void Widen(std::optional<TAlignTargets::TGroup>& Group, int Value, int Order, in
 }
 } // namespace
 
-TAlignExclusion::TAlignExclusion(const std::vector<std::pair<const TControl*, TRect>>& Moving) {
+TAlignExclusion::TAlignExclusion(const std::vector<TAlignTarget>& Moving) {
     for (const auto& [Control, Bounds] : Moving) {
         FControls.push_back(Control);
         for (size_t Kind = 0; Kind < FEdgeValues.size(); ++Kind)
@@ -83,7 +84,7 @@ bool TAlignExclusion::HasEdgeAt(TAlignEdge Edge, int Value) const {
     return std::binary_search(Values.begin(), Values.end(), Value);
 }
 
-void TAlignTargets::Assign(std::vector<TTarget> Targets) {
+void TAlignTargets::Assign(std::vector<TAlignTarget> Targets) {
     FTargets = std::move(Targets);
     FFiled = false;
     for (auto& Groups : FGroups)
@@ -200,7 +201,7 @@ std::optional<TAlignTargets::TGroup> TAlignTargets::WalkAt(TAlignEdge Edge, int 
                                                            const TAlignExclusion& Except) const {
     std::optional<TGroup> Group;
     for (size_t I = 0; I < FTargets.size(); ++I) {
-        const TTarget& T = FTargets[I];
+        const TAlignTarget& T = FTargets[I];
         if (EdgeOf(T.Bounds, Edge) != Value || Except.Contains(T.Control))
             continue;
         const auto [Min, Max] = SpanOf(T.Bounds, Edge);
@@ -214,7 +215,7 @@ TAlignTargets::WalkNearest(TAlignEdge Edge, int Value, int MaxDistance,
                            const TAlignExclusion& Except) const {
     // The first target at the smallest distance decides the position.
     std::optional<int> Best;
-    for (const TTarget& T : FTargets) {
+    for (const TAlignTarget& T : FTargets) {
         const int Distance = std::abs(EdgeOf(T.Bounds, Edge) - Value);
         if (Distance <= MaxDistance && (!Best || Distance < std::abs(*Best - Value)) &&
             !Except.Contains(T.Control))

@@ -11,18 +11,23 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class TControl;
 
 enum class TAlignEdge { Left, Top, Right, Bottom };
 
+// A control with its bounds: a target, or a control a drag moves.
+struct TAlignTarget {
+    const TControl* Control;
+    TRect Bounds;
+};
+
 // The controls a drag moves, with their bounds: no target for the drag's own edges.
 class TAlignExclusion {
 public:
     TAlignExclusion() = default;
-    explicit TAlignExclusion(const std::vector<std::pair<const TControl*, TRect>>& Moving);
+    explicit TAlignExclusion(const std::vector<TAlignTarget>& Moving);
 
     bool Contains(const TControl* Control) const;
     // Whether one of them has the kind of edge at Value: only then a group needs a second look.
@@ -35,10 +40,6 @@ private:
 
 class TAlignTargets {
 public:
-    struct TTarget {
-        const TControl* Control;
-        TRect Bounds;
-    };
     // The targets with one kind of edge at one position.
     struct TGroup {
         int Value;
@@ -48,7 +49,7 @@ public:
     };
 
     // Takes the targets, not filed yet; the order of the list breaks ties.
-    void Assign(std::vector<TTarget> Targets);
+    void Assign(std::vector<TAlignTarget> Targets);
     // Groups the edges by position; the answers stay the same, only quicker.
     void File();
     bool IsFiled() const { return FFiled; }
@@ -86,7 +87,7 @@ private:
     std::optional<TGroup> WalkNearest(TAlignEdge Edge, int Value, int MaxDistance,
                                       const TAlignExclusion& Except) const;
 
-    std::vector<TTarget> FTargets;
+    std::vector<TAlignTarget> FTargets;
     bool FFiled = false;
     std::array<std::vector<TFiledGroup>, 4> FGroups; // by value, once filed
     std::array<std::vector<TMember>, 4> FMembers;    // by value, then by order

@@ -59,11 +59,11 @@ void TEngDrawHandler::FillAlignToList() {
     TWinControl* Container = FCanvas->WinControl();
     FAlignTargets = FDEng->AlignTargetsIn(Container);
     TSelCtrls* Sel = FDEng->SelCtrls();
-    std::vector<std::pair<const TControl*, TRect>> Moving;
+    std::vector<TAlignTarget> Moving;
     for (int I = 0; I < Sel->GetCount(); ++I) {
         TControl* C = Sel->GetItems(I);
         if (C->Parent() == Container)
-            Moving.emplace_back(C, C->BoundsRect());
+            Moving.push_back({C, C->BoundsRect()});
     }
     FMoving = TAlignExclusion(Moving);
 }

@@ -148,10 +148,6 @@ DWORD GetTickCount() {
 DWORD GetMessageTime() {
     return WinState().LastMessageTime;
 }
-DWORD GetMessagePos() {
-    const TPoint P = WinState().LastMessagePos;
-    return DWORD(MAKELPARAM(P.X, P.Y));
-}
 
 LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!Proc)

@@ -96,8 +96,7 @@ void BeginMoveSize(TWnd& W, WPARAM Edge) {
         return;
     const HWND H = Top->Handle;
     // The move starts where the press was: the pointer may have gone on since it was posted.
-    const DWORD Pos = GetMessagePos();
-    const TPoint At{GET_X_LPARAM(LPARAM(Pos)), GET_Y_LPARAM(LPARAM(Pos))};
+    const TPoint At = WinState().LastMessagePos;
     if (auto* B = CurrentBackend(); B && B->BeginMoveResize(H, int(Edge), At)) {
         ForgetButtonHeldByDisplay(VK_LBUTTON);
         return;

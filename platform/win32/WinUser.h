@@ -83,8 +83,6 @@ BOOL TranslateMessage(const MSG* Msg);
 LRESULT DispatchMessage(const MSG* Msg);
 UINT RegisterWindowMessage(const char* Name);
 DWORD GetMessageTime();
-// Where the pointer was when the last message retrieved was posted: X low, Y high word.
-DWORD GetMessagePos();
 DWORD GetTickCount();
 
 // Timers.

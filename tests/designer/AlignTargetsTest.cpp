@@ -18,7 +18,7 @@ struct TFourTargets {
     TAlignTargets Targets;
 
     explicit TFourTargets(bool Filed) {
-        std::vector<TAlignTargets::TTarget> List;
+        std::vector<TAlignTarget> List;
         for (int I = 0; I < 4; ++I) {
             Controls[I] = TControl::Create(Owner.get());
             List.push_back({Controls[I], Bounds[I]});
@@ -29,9 +29,9 @@ struct TFourTargets {
         EXPECT_EQ(Targets.IsFiled(), Filed);
     }
     TAlignExclusion Moving(std::initializer_list<int> Orders) const {
-        std::vector<std::pair<const TControl*, TRect>> List;
+        std::vector<TAlignTarget> List;
         for (int I : Orders)
-            List.emplace_back(Controls[I], Bounds[I]);
+            List.push_back({Controls[I], Bounds[I]});
         return TAlignExclusion(List);
     }
 };
@@ -144,7 +144,7 @@ TEST_P(AlignTargets, AGroupWithoutItsExtremesSpansWhatIsLeft) {
     TOwnedPtr<TComponent> Owner(TComponent::Create(nullptr));
     TControl* C[4];
     const TRect Bounds[4] = {{0, 10, 5, 20}, {0, 0, 5, 30}, {0, 5, 5, 40}, {0, 15, 5, 25}};
-    std::vector<TAlignTargets::TTarget> List;
+    std::vector<TAlignTarget> List;
     for (int I = 0; I < 4; ++I) {
         C[I] = TControl::Create(Owner.get());
         List.push_back({C[I], Bounds[I]});
@@ -165,9 +165,9 @@ TEST_P(AlignTargets, AGroupWithoutItsExtremesSpansWhatIsLeft) {
         {{0, 1, 2, 3}, -1, 0, 0},
     };
     for (const TCase& K : Cases) {
-        std::vector<std::pair<const TControl*, TRect>> Moving;
+        std::vector<TAlignTarget> Moving;
         for (int I : K.Moving)
-            Moving.emplace_back(C[I], Bounds[I]);
+            Moving.push_back({C[I], Bounds[I]});
         const auto G = T.At(TAlignEdge::Left, 0, TAlignExclusion(Moving));
         const std::string Name = testing::PrintToString(K.Moving);
         if (K.First < 0) {
